@@ -1,0 +1,58 @@
+// Finds the files the game names: pictures, sounds and particle files under the asset folder,
+// fonts in the system's font packages through a small name table.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/ref.h"
+
+namespace engine {
+
+// A picture file. Its size is read from the file header, so layouts work headless; the pixels
+// are decoded only when a renderer first needs them.
+class Image : public RefCounted {
+public:
+    Image(std::filesystem::path path, int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::filesystem::path& path() const { return path_; }
+    // RGBA, 8 bits a channel, rows top to bottom; empty when the file does not decode.
+    const std::vector<uint8_t>& pixels();
+    // For images made in memory (glyphs): set the pixels directly.
+    void setPixels(std::vector<uint8_t> rgba);
+
+private:
+    std::filesystem::path path_;
+    int width_;
+    int height_;
+    bool decoded_ = false;
+    std::vector<uint8_t> pixels_;
+};
+
+class Assets {
+public:
+    static void setRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& root();
+
+    // "X.png" is found as pictures/X.png or pictures/X.svg. Null (and one warning) when missing.
+    static Ref<Image> picture(const std::string& name);
+    // "X.mp3" is found as sounds/X.mp3, .ogg or .wav; empty when missing (warns once).
+    static std::filesystem::path soundPath(const std::string& name);
+    // particles/NAME; empty when missing (warns once).
+    static std::filesystem::path particlePath(const std::string& name);
+    // The game's font names mapped to installed font files; empty when none is installed.
+    static std::filesystem::path fontPath(const std::string& name);
+
+    // Drops cached pictures (tests that write their own files).
+    static void clearCache();
+};
+
+// Reads width and height from a PNG or SVG header without decoding; false when unreadable.
+bool readImageSize(const std::filesystem::path& path, int& width, int& height);
+// Decodes a PNG or SVG file to RGBA at its own size (engine/sdl); false when it cannot.
+bool decodeImageFile(const std::filesystem::path& path, int width, int height, std::vector<uint8_t>& rgba);
+
+}  // namespace engine
