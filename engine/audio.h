@@ -54,6 +54,7 @@ public:
     std::vector<Call> calls;
 
 private:
+    Call& record(const char* what);
     unsigned nextId_ = 1;
 };
 
