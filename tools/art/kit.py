@@ -1,0 +1,386 @@
+#!/usr/bin/python3
+"""Shared drawing helpers for the game's SVG pictures.
+
+Every picture is flat vector cartoon: fills from the palette below, a 3 px
+outline in a darker shade of the fill and one soft highlight.  The engine
+rasterises with nanosvg, so everything here writes plain attributes on plain
+shapes (no <text>, <use>, CSS, filters or clip paths); words become path
+outlines of Comfortaa Bold.
+"""
+
+import math
+import os
+
+from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTFont
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+PICTURES = os.path.join(ROOT, "assets", "pictures")
+FONT_FILE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
+
+# Palette
+SEA = "#1E88C7"
+DEEP_SEA = "#0F5E91"
+FOAM = "#E8F6FF"
+SAND = "#F2D28B"
+WET_SAND = "#D9B36A"
+LEAF = "#3E9B4F"
+TRUNK = "#8B5A2B"
+WOOD = "#A0672E"
+DARK_WOOD = "#5E3A17"
+FIRE = "#FF7A1A"
+FIRE_LIGHT = "#FFC93C"
+COIN = "#F5C518"
+PANEL = "#FFF4DC"
+TEXT = "#3A2A1A"
+DANGER = "#D9362B"
+WHITE = "#FFFFFF"
+BLACK = "#000000"
+SKIN = "#F0B27A"
+HAIR = "#4A2C14"
+SKY = "#9ED8F5"
+GRASS = "#6BBF59"
+ROCK = "#8E9AA6"
+
+OUTLINE = 3
+
+
+# ---------------------------------------------------------------- colours
+
+def _rgb(c):
+    c = c.lstrip("#")
+    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def _hex(rgb):
+    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(v)))) for v in rgb)
+
+
+def darker(c, f=0.6):
+    """The outline shade of a fill: the same hue, darker."""
+    return _hex(v * f for v in _rgb(c))
+
+
+def lighter(c, f=0.35):
+    """A tint of a fill towards white (f = 0 keeps it, 1 is white)."""
+    return _hex(v + (255 - v) * f for v in _rgb(c))
+
+
+def mix(a, b, t):
+    ra, rb = _rgb(a), _rgb(b)
+    return _hex(x + (y - x) * t for x, y in zip(ra, rb))
+
+
+# ---------------------------------------------------------------- shapes
+
+def _num(v):
+    if isinstance(v, float):
+        s = "%.2f" % v
+        s = s.rstrip("0").rstrip(".")
+        return s if s not in ("-0", "") else "0"
+    return str(v)
+
+
+def _attrs(**kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        out.append('%s="%s"' % (k.rstrip("_").replace("_", "-"), _num(v)))
+    return " ".join(out)
+
+
+def _paint(fill, outline, sw, extra):
+    """fill plus, unless outline is False, a stroke in the fill's darker shade."""
+    a = {"fill": fill}
+    if outline is not False and outline is not None:
+        a["stroke"] = darker(fill) if outline is True else outline
+        a["stroke_width"] = sw
+        a["stroke_linejoin"] = "round"
+        a["stroke_linecap"] = "round"
+    a.update(extra)
+    return a
+
+
+def path(d, fill, outline=True, sw=OUTLINE, **extra):
+    return "<path %s d=\"%s\"/>" % (_attrs(**_paint(fill, outline, sw, extra)), d)
+
+
+def circle(cx, cy, r, fill, outline=True, sw=OUTLINE, **extra):
+    return "<circle %s/>" % _attrs(cx=cx, cy=cy, r=r, **_paint(fill, outline, sw, extra))
+
+
+def ellipse(cx, cy, rx, ry, fill, outline=True, sw=OUTLINE, **extra):
+    return "<ellipse %s/>" % _attrs(cx=cx, cy=cy, rx=rx, ry=ry, **_paint(fill, outline, sw, extra))
+
+
+def rect(x, y, w, h, fill, rx=0, outline=True, sw=OUTLINE, **extra):
+    return "<rect %s/>" % _attrs(x=x, y=y, width=w, height=h, rx=rx or None, ry=rx or None,
+                                 **_paint(fill, outline, sw, extra))
+
+
+def polygon(points, fill, outline=True, sw=OUTLINE, **extra):
+    pts = " ".join("%s,%s" % (_num(float(x)), _num(float(y))) for x, y in points)
+    return "<polygon %s points=\"%s\"/>" % (_attrs(**_paint(fill, outline, sw, extra)), pts)
+
+
+def line(x1, y1, x2, y2, color, sw=OUTLINE, **extra):
+    return "<line %s/>" % _attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=color, stroke_width=sw,
+                                 stroke_linecap="round", **extra)
+
+
+def stroke(d, color, sw=OUTLINE, **extra):
+    """An open line along a path, no fill."""
+    return "<path %s d=\"%s\"/>" % (_attrs(fill="none", stroke=color, stroke_width=sw,
+                                           stroke_linecap="round", stroke_linejoin="round",
+                                           **extra), d)
+
+
+def group(items, transform=None, **extra):
+    if isinstance(items, str):
+        items = [items]
+    return "<g %s>%s</g>" % (_attrs(transform=transform, **extra), "".join(items))
+
+
+def translate(x, y):
+    return "translate(%s %s)" % (_num(float(x)), _num(float(y)))
+
+
+def rotate(deg, cx=0, cy=0):
+    return "rotate(%s %s %s)" % (_num(float(deg)), _num(float(cx)), _num(float(cy)))
+
+
+def smooth(points, closed=True):
+    """A Catmull-Rom curve through the points, as path data (soft organic outlines)."""
+    n = len(points)
+    if n < 3:
+        return "M" + " L".join("%s %s" % (_num(float(x)), _num(float(y))) for x, y in points)
+    pts = list(points)
+    d = "M%s %s" % (_num(float(pts[0][0])), _num(float(pts[0][1])))
+    last = n if closed else n - 1
+    for i in range(last):
+        p0 = pts[(i - 1) % n] if (closed or i > 0) else pts[0]
+        p1 = pts[i]
+        p2 = pts[(i + 1) % n]
+        p3 = pts[(i + 2) % n] if (closed or i + 2 < n) else pts[-1]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6.0, p1[1] + (p2[1] - p0[1]) / 6.0)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6.0, p2[1] - (p3[1] - p1[1]) / 6.0)
+        d += " C%s %s %s %s %s %s" % tuple(_num(float(v)) for v in (c1 + c2 + p2))
+    return d + (" Z" if closed else "")
+
+
+def blob(points, fill, outline=True, sw=OUTLINE, **extra):
+    return path(smooth(points), fill, outline, sw, **extra)
+
+
+def highlight(cx, cy, rx, ry, opacity=0.35, angle=0):
+    """The one soft highlight of a shape: a pale ellipse, no outline."""
+    e = ellipse(cx, cy, rx, ry, WHITE, outline=False, opacity=opacity)
+    return group(e, rotate(angle, cx, cy)) if angle else e
+
+
+def shadow(cx, cy, rx, ry, opacity=0.22):
+    return ellipse(cx, cy, rx, ry, BLACK, outline=False, opacity=opacity)
+
+
+def ball(cx, cy, r, fill, outline=True, sw=OUTLINE):
+    """A filled disc with its highlight at the upper left."""
+    return circle(cx, cy, r, fill, outline, sw) + highlight(cx - r * 0.32, cy - r * 0.38, r * 0.42, r * 0.24, angle=-30)
+
+
+def star(cx, cy, r_out, r_in, n=5, angle=-90):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(angle + i * 180.0 / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def rounded_poly(points, radius):
+    """Path data of a polygon with rounded corners."""
+    n = len(points)
+    d = ""
+    for i in range(n):
+        p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
+        v1 = (p0[0] - p1[0], p0[1] - p1[1])
+        v2 = (p2[0] - p1[0], p2[1] - p1[1])
+        l1, l2 = math.hypot(*v1), math.hypot(*v2)
+        r = min(radius, l1 / 2, l2 / 2)
+        a = (p1[0] + v1[0] / l1 * r, p1[1] + v1[1] / l1 * r)
+        b = (p1[0] + v2[0] / l2 * r, p1[1] + v2[1] / l2 * r)
+        d += ("M" if i == 0 else " L") + "%s %s" % (_num(float(a[0])), _num(float(a[1])))
+        d += " Q%s %s %s %s" % tuple(_num(float(v)) for v in (p1[0], p1[1], b[0], b[1]))
+    return d + " Z"
+
+
+# ---------------------------------------------------------------- text
+
+_font = None
+
+
+def _font_data():
+    global _font
+    if _font is None:
+        f = TTFont(FONT_FILE)
+        _font = (f, f.getGlyphSet(), f.getBestCmap(), f["hmtx"], f["head"].unitsPerEm)
+    return _font
+
+
+def _glyph_name(ch):
+    _, _, cmap, _, _ = _font_data()
+    return cmap.get(ord(ch)) or cmap.get(ord("?"))
+
+
+def text_width(s, size, spacing=0.0):
+    """Advance width of a single line at the given pixel size."""
+    _, _, _, hmtx, upem = _font_data()
+    scale = size / float(upem)
+    return sum(hmtx[_glyph_name(c)][0] * scale + spacing for c in s) - (spacing if s else 0)
+
+
+def text_path(s, x, y, size, anchor="middle", spacing=0.0):
+    """Path data of one line of Comfortaa Bold, baseline at y.
+
+    anchor is 'start', 'middle' or 'end' for x.  Font units are y-up, so each
+    glyph is flipped while it is moved into place."""
+    _, gs, _, hmtx, upem = _font_data()
+    scale = size / float(upem)
+    w = text_width(s, size, spacing)
+    pen_x = x - {"start": 0, "middle": w / 2.0, "end": w}[anchor]
+    pen = SVGPathPen(gs, ntos=lambda v: _num(float(v)))
+    for c in s:
+        name = _glyph_name(c)
+        gs[name].draw(TransformPen(pen, (scale, 0, 0, -scale, pen_x, y)))
+        pen_x += hmtx[name][0] * scale + spacing
+    return pen.getCommands()
+
+
+def text_center_y(size):
+    """Baseline offset that centres capitals and lower case on a line."""
+    return size * 0.36
+
+
+def label(s, x, y, size, fill=WHITE, outline=DARK_WOOD, ow=None, anchor="middle", spacing=0.0):
+    """Outlined words, vertically centred on y: a wide stroke underneath, the fill on top."""
+    d = text_path(s, x, y + text_center_y(size), size, anchor, spacing)
+    ow = ow if ow is not None else max(3.0, size * 0.14)
+    out = []
+    if outline:
+        out.append("<path %s d=\"%s\"/>" % (_attrs(fill=outline, stroke=outline, stroke_width=ow * 2,
+                                                   stroke_linejoin="round"), d))
+    out.append("<path %s d=\"%s\"/>" % (_attrs(fill=fill), d))
+    return "".join(out)
+
+
+def lines(rows, x, y, size, leading=1.25, **kw):
+    """Several centred lines around y."""
+    out = []
+    top = y - (len(rows) - 1) * size * leading / 2.0
+    for i, r in enumerate(rows):
+        out.append(label(r, x, top + i * size * leading, size, **kw))
+    return "".join(out)
+
+
+# ---------------------------------------------------------------- game parts
+
+def coin(cx, cy, r):
+    """A gold coin with an inner ring and a star."""
+    return "".join([
+        circle(cx, cy, r, COIN, sw=max(2, r * 0.12)),
+        circle(cx, cy, r * 0.72, lighter(COIN, 0.15), outline=darker(COIN, 0.8), sw=max(1.5, r * 0.07)),
+        polygon(star(cx, cy, r * 0.45, r * 0.2), darker(COIN, 0.82), outline=False),
+        highlight(cx - r * 0.35, cy - r * 0.42, r * 0.36, r * 0.18, opacity=0.55, angle=-35),
+    ])
+
+
+def plank_lines(x, y, w, h, n, color, sw=2):
+    """Horizontal grain between planks of a wooden board."""
+    out = []
+    for i in range(1, n):
+        yy = y + h * i / float(n)
+        out.append(line(x + 6, yy, x + w - 6, yy, color, sw=sw, opacity=0.7))
+    return "".join(out)
+
+
+def nail(cx, cy, r=4):
+    return circle(cx, cy, r, "#C9B79C", outline=DARK_WOOD, sw=1.5)
+
+
+def wood_board(x, y, w, h, rx=14, planks=3, nails=True, fill=WOOD):
+    """A plank sign: wood with dark-wood outline, grain lines, corner nails."""
+    out = [rect(x, y, w, h, fill, rx=rx, outline=DARK_WOOD, sw=OUTLINE + 1),
+           plank_lines(x, y, w, h, planks, darker(fill, 0.75)),
+           rect(x + 8, y + 6, w - 16, h * 0.16, WHITE, rx=h * 0.08, outline=False, opacity=0.18)]
+    if nails:
+        m = min(16, h * 0.22)
+        for px, py in ((x + m, y + m), (x + w - m, y + m), (x + m, y + h - m), (x + w - m, y + h - m)):
+            out.append(nail(px, py))
+    return "".join(out)
+
+
+def panel(x, y, w, h, frame=16, rx=26, fill=PANEL):
+    """The UI panel: cream face inside a dark-wood frame, with one highlight."""
+    return "".join([
+        rect(x + 4, y + 8, w, h, BLACK, rx=rx, outline=False, opacity=0.25),
+        rect(x, y, w, h, WOOD, rx=rx, outline=DARK_WOOD, sw=OUTLINE + 1),
+        rect(x + 5, y + 4, w - 10, frame * 0.5, WHITE, rx=frame * 0.25, outline=False, opacity=0.2),
+        rect(x + frame, y + frame, w - 2 * frame, h - 2 * frame, fill,
+             rx=max(4, rx - frame * 0.6), outline=DARK_WOOD, sw=OUTLINE),
+        rect(x + frame + 10, y + frame + 8, w - 2 * frame - 20, (h - 2 * frame) * 0.12, WHITE,
+             rx=(h - 2 * frame) * 0.05, outline=False, opacity=0.5),
+    ])
+
+
+def round_button(cx, cy, r, fill):
+    """A round button face with a darker lip below; draw its icon on top."""
+    lip = r * 0.12
+    return "".join([
+        circle(cx, cy + lip, r, darker(fill, 0.7), outline=darker(fill, 0.45), sw=OUTLINE),
+        circle(cx, cy, r, fill, sw=OUTLINE),
+        circle(cx, cy, r * 0.8, lighter(fill, 0.12), outline=False),
+        highlight(cx - r * 0.3, cy - r * 0.45, r * 0.45, r * 0.2, opacity=0.45, angle=-20),
+    ])
+
+
+def pill_button(x, y, w, h, fill):
+    """A rounded-rectangle button with a lip below."""
+    lip = h * 0.12
+    return "".join([
+        rect(x, y + lip, w, h - lip, darker(fill, 0.7), rx=(h - lip) / 2, outline=darker(fill, 0.45)),
+        rect(x, y, w, h - lip, fill, rx=(h - lip) / 2),
+        rect(x + h * 0.3, y + h * 0.1, w - h * 0.6, h * 0.2, WHITE, rx=h * 0.1, outline=False, opacity=0.4),
+    ])
+
+
+def linear_gradient(gid, stops, x1=0, y1=0, x2=0, y2=1):
+    """A <defs> block with one linear gradient (sky and sea only); stops are (offset, colour)."""
+    s = "".join('<stop offset="%s" stop-color="%s"/>' % (_num(float(o)), c) for o, c in stops)
+    return '<defs><linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient></defs>' % (
+        gid, _num(float(x1)), _num(float(y1)), _num(float(x2)), _num(float(y2)), s)
+
+
+# ---------------------------------------------------------------- files
+
+class Svg:
+    """One picture: collects elements and writes them with plain px width/height and a matching viewBox."""
+
+    def __init__(self, width, height):
+        self.width = int(width)
+        self.height = int(height)
+        self.items = []
+
+    def add(self, *items):
+        self.items.extend(items)
+        return self
+
+    def text(self):
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
+                % (self.width, self.height, self.width, self.height, "\n".join(self.items)))
+
+    def save(self, name, folder=PICTURES):
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, name + ".svg"), "w") as f:
+            f.write(self.text())
+        return name
