@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,18 +17,19 @@ namespace engine {
 class Image : public RefCounted {
 public:
     Image(std::filesystem::path path, int width, int height);
+    // An image whose pixels are made on first use (a glyph).
+    Image(int width, int height, std::function<std::vector<uint8_t>()> producer);
     int width() const { return width_; }
     int height() const { return height_; }
     const std::filesystem::path& path() const { return path_; }
     // RGBA, 8 bits a channel, rows top to bottom; empty when the file does not decode.
     const std::vector<uint8_t>& pixels();
-    // For images made in memory (glyphs): set the pixels directly.
-    void setPixels(std::vector<uint8_t> rgba);
 
 private:
     std::filesystem::path path_;
     int width_;
     int height_;
+    std::function<std::vector<uint8_t>()> producer_;
     bool decoded_ = false;
     std::vector<uint8_t> pixels_;
 };

@@ -1,0 +1,156 @@
+#include "engine/assets.h"
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Image::Image(fs::path path, int width, int height) : path_(std::move(path)), width_(width), height_(height) {}
+
+Image::Image(int width, int height, std::function<std::vector<uint8_t>()> producer)
+    : width_(width), height_(height), producer_(std::move(producer)) {}
+
+const std::vector<uint8_t>& Image::pixels() {
+    if (decoded_) return pixels_;
+    decoded_ = true;
+    if (producer_) {
+        pixels_ = producer_();
+    } else if (!decodeImageFile(path_, width_, height_, pixels_)) {
+        warnOnce("picture " + path_.string() + " could not be decoded");
+        pixels_.clear();
+    }
+    return pixels_;
+}
+
+namespace {
+
+fs::path& assetRoot() {
+    static fs::path root = ISLAND_ASSET_DIR;
+    return root;
+}
+
+std::map<std::string, Ref<Image>>& pictureCache() {
+    static std::map<std::string, Ref<Image>> cache;
+    return cache;
+}
+
+fs::path firstExisting(const fs::path& dir, const std::string& name, std::initializer_list<const char*> extensions) {
+    fs::path base = dir / name;
+    std::error_code ec;
+    if (fs::is_regular_file(base, ec)) return base;
+    for (const char* ext : extensions) {
+        fs::path candidate = base;
+        candidate.replace_extension(ext);
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+uint32_t bigEndian32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+bool readPngSize(std::ifstream& in, int& w, int& h) {
+    unsigned char header[24];
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!in || std::memcmp(header, signature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
+    w = static_cast<int>(bigEndian32(header + 16));
+    h = static_cast<int>(bigEndian32(header + 20));
+    return w > 0 && h > 0;
+}
+
+bool readSvgSize(std::ifstream& in, int& w, int& h) {
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    auto tag = head.find("<svg");
+    if (tag == std::string::npos) return false;
+    auto end = head.find('>', tag);
+    std::string svg = head.substr(tag, end == std::string::npos ? std::string::npos : end - tag);
+    static const std::regex width(R"(\swidth\s*=\s*["']\s*([0-9.]+))"), height(R"(\sheight\s*=\s*["']\s*([0-9.]+))");
+    std::smatch mw, mh;
+    if (!std::regex_search(svg, mw, width) || !std::regex_search(svg, mh, height)) return false;
+    w = static_cast<int>(std::stod(mw[1]) + 0.5);
+    h = static_cast<int>(std::stod(mh[1]) + 0.5);
+    return w > 0 && h > 0;
+}
+
+}  // namespace
+
+bool readImageSize(const fs::path& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    if (path.extension() == ".svg") return readSvgSize(in, width, height);
+    return readPngSize(in, width, height);
+}
+
+void Assets::setRoot(const fs::path& root) {
+    assetRoot() = root;
+    clearCache();
+}
+
+const fs::path& Assets::root() { return assetRoot(); }
+
+void Assets::clearCache() { pictureCache().clear(); }
+
+Ref<Image> Assets::picture(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto& cache = pictureCache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    Ref<Image> image;
+    fs::path file = firstExisting(root() / "pictures", name, {".svg"});
+    int w = 0, h = 0;
+    if (file.empty()) {
+        warnOnce("missing picture \"" + name + "\"");
+    } else if (!readImageSize(file, w, h)) {
+        warnOnce("picture " + file.string() + " is not a readable PNG or SVG");
+    } else {
+        image = make<Image>(file, w, h);
+    }
+    cache[name] = image;
+    return image;
+}
+
+fs::path Assets::soundPath(const std::string& name) {
+    fs::path file = firstExisting(root() / "sounds", name, {".ogg", ".wav", ".mp3"});
+    if (file.empty()) warnOnce("missing sound \"" + name + "\"");
+    return file;
+}
+
+fs::path Assets::particlePath(const std::string& name) {
+    fs::path file = firstExisting(root() / "particles", name, {});
+    if (file.empty()) warnOnce("missing particle file \"" + name + "\"");
+    return file;
+}
+
+fs::path Assets::fontPath(const std::string& name) {
+    // The game's font names and the free fonts from Debian's packages that stand for them.
+    static const std::map<std::string, std::vector<fs::path>> table = {
+        {"BradBunR.ttf",
+         {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
+        {"CaviarDreams_Bold.ttf",
+         {"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
+        {"OptimusPrinceps.ttf",
+         {"/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf",
+          "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"}},
+    };
+    std::error_code ec;
+    if (auto it = table.find(name); it != table.end()) {
+        for (const auto& candidate : it->second)
+            if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    fs::path local = root() / "fonts" / name;
+    if (fs::is_regular_file(local, ec)) return local;
+    warnOnce("no font installed for \"" + name + "\"");
+    return {};
+}
+
+}  // namespace engine

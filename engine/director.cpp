@@ -1,0 +1,151 @@
+#include "engine/director.h"
+
+#include <vector>
+
+#include "engine/store.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+namespace {
+
+// Running nodes of a tree in drawing order; kept alive for the whole tick.
+void collectRunning(Node* node, std::vector<Ref<Node>>& out) {
+    out.emplace_back(node);
+    for (const auto& c : node->sortedChildren()) collectRunning(c.get(), out);
+}
+
+void traceScene(const Scene& scene) { trace::event("scene " + scene.getName()); }
+
+}  // namespace
+
+Director& Director::shared() {
+    static Director director;
+    return director;
+}
+
+Director::Director() {
+    trace::setClock([this] { return getTime(); });
+}
+
+Vec2 Director::windowToDesign(Vec2 p) const {
+    float sx = windowSize_.width > 0 ? designSize_.width / windowSize_.width : 1;
+    float sy = windowSize_.height > 0 ? designSize_.height / windowSize_.height : 1;
+    return {p.x * sx, (windowSize_.height - p.y) * sy};
+}
+
+void Director::runWithScene(Ref<Scene> scene) {
+    if (running_) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    startScene(std::move(scene), 0);
+}
+
+void Director::replaceScene(Ref<Scene> scene, float fadeSeconds) {
+    pending_ = std::move(scene);
+    pendingFade_ = fadeSeconds;
+}
+
+void Director::startScene(Ref<Scene> scene, float fade) {
+    if (outgoing_) finishFade();
+    dispatcher_.resetTouch();
+    if (fade > 0 && running_) {
+        outgoing_ = running_;
+        fadeDuration_ = fade;
+        fadeElapsed_ = 0;
+    } else if (running_) {
+        releaseScene(running_);
+    }
+    running_ = std::move(scene);
+    traceScene(*running_);
+    running_->onEnter();
+}
+
+void Director::releaseScene(Ref<Scene>& scene) {
+    Ref<Scene> old = std::move(scene);
+    scene = nullptr;
+    old->onExit();
+    old->cleanup();
+}
+
+void Director::finishFade() {
+    releaseScene(outgoing_);
+    fadeDuration_ = 0;
+    fadeElapsed_ = 0;
+}
+
+void Director::applyPendingScene() {
+    if (!pending_) return;
+    Ref<Scene> next = std::move(pending_);
+    pending_ = nullptr;
+    startScene(std::move(next), pendingFade_);
+}
+
+void Director::step(double dt) {
+    if (!animating_) return;
+    time_.store(time_.load() + dt);
+    ++frame_;
+    Node::setCurrentFrame(frame_);
+
+    std::vector<Ref<Node>> nodes;
+    if (outgoing_) collectRunning(outgoing_.get(), nodes);
+    if (running_) collectRunning(running_.get(), nodes);
+    for (auto& n : nodes)
+        if (n->isRunning()) n->tickActions(dt, frame_);
+    for (auto& n : nodes)
+        if (n->isRunning()) n->tickSchedules(dt, frame_);
+
+    if (outgoing_) {
+        fadeElapsed_ += dt;
+        if (fadeElapsed_ >= fadeDuration_ - 1e-6) finishFade();
+    }
+    applyPendingScene();
+    if (SettingsStore::installed()) SettingsStore::shared().endFrame();
+}
+
+void Director::stopAnimation() { animating_ = false; }
+void Director::startAnimation() { animating_ = true; }
+
+void Director::render(Renderer& renderer) {
+    renderer.beginFrame();
+    Affine identity;
+    if (outgoing_) {
+        double half = fadeDuration_ / 2;
+        bool firstHalf = fadeElapsed_ < half;
+        Scene* shown = firstHalf ? outgoing_.get() : running_.get();
+        double dark = firstHalf ? fadeElapsed_ / half : 1.0 - (fadeElapsed_ - half) / half;
+        shown->visit(renderer, identity);
+        dark = std::clamp(dark, 0.0, 1.0);
+        renderer.fillRect({0, 0, designSize_.width, designSize_.height}, kBlack,
+                          static_cast<uint8_t>(dark * 255 + 0.5));
+    } else if (running_) {
+        running_->visit(renderer, identity);
+    }
+    renderer.endFrame();
+}
+
+Node* Director::inputRoot() const { return outgoing_ ? nullptr : running_.get(); }
+
+void Director::touchBegan(Vec2 location) { dispatcher_.touchBegan(inputRoot(), location); }
+void Director::touchMoved(Vec2 location) { dispatcher_.touchMoved(inputRoot(), location); }
+void Director::touchEnded(Vec2 location) { dispatcher_.touchEnded(inputRoot(), location); }
+void Director::keyReleased(int code) {
+    dispatcher_.keyPressed(inputRoot(), code);
+    dispatcher_.keyReleased(inputRoot(), code);
+}
+
+void Director::reset() {
+    pending_ = nullptr;
+    if (outgoing_) finishFade();
+    if (running_) releaseScene(running_);
+    dispatcher_.resetTouch();
+    dispatcher_ = EventDispatcher();
+    time_.store(0);
+    frame_ = 0;
+    Node::setCurrentFrame(0);
+    animating_ = true;
+    view_.reset();
+}
+
+}  // namespace engine

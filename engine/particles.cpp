@@ -1,0 +1,177 @@
+#include "engine/particles.h"
+
+#include <tinyxml2.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/render.h"
+
+namespace engine {
+
+namespace {
+
+// A dict of <key>name</key><real|integer|string|true|false> pairs.
+bool readDict(const std::string& path, std::map<std::string, std::string>& out, std::string& error) {
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
+        error = doc.ErrorStr();
+        return false;
+    }
+    const tinyxml2::XMLElement* plist = doc.FirstChildElement("plist");
+    const tinyxml2::XMLElement* dict = plist ? plist->FirstChildElement("dict") : nullptr;
+    if (!dict) {
+        error = "no <plist><dict> in the file";
+        return false;
+    }
+    for (const auto* key = dict->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
+        const auto* value = key->NextSiblingElement();
+        if (!value || !key->GetText()) {
+            error = "a key without a value";
+            return false;
+        }
+        std::string name = value->Name();
+        out[key->GetText()] = name == "true" ? "1" : name == "false" ? "0" : (value->GetText() ? value->GetText() : "");
+    }
+    return true;
+}
+
+}  // namespace
+
+bool loadParticleSettings(const std::string& path, ParticleSettings& s, std::string& error) {
+    std::map<std::string, std::string> d;
+    if (!readDict(path, d, error)) return false;
+    auto num = [&](const char* k, float& v) {
+        if (auto it = d.find(k); it != d.end()) v = std::stof(it->second);
+    };
+    auto rgba = [&](const char* k, float* v) {
+        if (auto it = d.find(k); it != d.end()) {
+            std::istringstream in(it->second);
+            for (int i = 0; i < 4; ++i) in >> v[i];
+        }
+    };
+    try {
+        if (auto it = d.find("picture"); it != d.end()) s.picture = it->second;
+        float maxParticles = static_cast<float>(s.maxParticles), additive = s.additive ? 1.0f : 0.0f;
+        num("maxParticles", maxParticles);
+        s.maxParticles = static_cast<int>(maxParticles);
+        num("emissionRate", s.emissionRate);
+        num("duration", s.duration);
+        num("lifespan", s.lifespan);
+        num("lifespanVariance", s.lifespanVariance);
+        num("angle", s.angle);
+        num("angleVariance", s.angleVariance);
+        num("speed", s.speed);
+        num("speedVariance", s.speedVariance);
+        num("gravityX", s.gravity.x);
+        num("gravityY", s.gravity.y);
+        num("sourceVarianceX", s.sourceVariance.x);
+        num("sourceVarianceY", s.sourceVariance.y);
+        num("startSize", s.startSize);
+        num("startSizeVariance", s.startSizeVariance);
+        num("endSize", s.endSize);
+        rgba("startColor", s.startColor);
+        rgba("startColorVariance", s.startColorVariance);
+        rgba("endColor", s.endColor);
+        num("additive", additive);
+        s.additive = additive != 0;
+    } catch (const std::exception&) {
+        error = "a value is not a number";
+        return false;
+    }
+    return true;
+}
+
+ParticleSystem::ParticleSystem() : rng_(0x5EED) { setAnchorPoint({0.5f, 0.5f}); }
+
+Ref<ParticleSystem> ParticleSystem::create(const std::string& file) {
+    auto ps = make<ParticleSystem>();
+    ps->file_ = file;
+    auto path = Assets::particlePath(file);
+    if (path.empty()) return ps;
+    ParticleSettings s;
+    std::string error;
+    if (loadParticleSettings(path.string(), s, error)) {
+        ps->setSettings(s);
+    } else {
+        warnOnce("particle file " + path.string() + ": " + error);
+    }
+    return ps;
+}
+
+void ParticleSystem::setSettings(const ParticleSettings& s) {
+    settings_ = s;
+    image_ = Assets::picture(s.picture);
+    particles_.clear();
+    emitCarry_ = 0;
+    elapsed_ = 0;
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    schedule([this](float dt) { update(dt); }, "particles.update");
+}
+
+float ParticleSystem::vary(float base, float variance) {
+    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+    return base + variance * d(rng_);
+}
+
+void ParticleSystem::emit() {
+    const auto& s = settings_;
+    Particle p;
+    p.pos = {vary(0, s.sourceVariance.x), vary(0, s.sourceVariance.y)};
+    float angle = vary(s.angle, s.angleVariance) * 3.14159265f / 180.0f;
+    float speed = vary(s.speed, s.speedVariance);
+    p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+    p.life = std::max(0.05f, vary(s.lifespan, s.lifespanVariance));
+    p.size = std::max(0.0f, vary(s.startSize, s.startSizeVariance));
+    p.endSize = s.endSize;
+    for (int i = 0; i < 4; ++i) {
+        p.color[i] = std::clamp(vary(s.startColor[i], s.startColorVariance[i]), 0.0f, 1.0f);
+        p.endColor[i] = s.endColor[i];
+    }
+    particles_.push_back(p);
+}
+
+void ParticleSystem::update(float dt) {
+    elapsed_ += dt;
+    bool emitting = settings_.duration < 0 || elapsed_ < settings_.duration;
+    if (emitting && settings_.emissionRate > 0) {
+        emitCarry_ += dt * settings_.emissionRate;
+        while (emitCarry_ >= 1 && static_cast<int>(particles_.size()) < settings_.maxParticles) {
+            emit();
+            emitCarry_ -= 1;
+        }
+        emitCarry_ = std::min(emitCarry_, 1.0f);
+    }
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.velocity = p.velocity + settings_.gravity * dt;
+        p.pos = p.pos + p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+}
+
+void ParticleSystem::draw(Renderer& renderer, const Affine& world, uint8_t opacity) {
+    if (!image_ || opacity == 0) return;
+    for (const auto& p : particles_) {
+        float t = p.age / p.life;
+        float size = p.size + (p.endSize - p.size) * t;
+        float half = size * 0.5f;
+        float c[4];
+        for (int i = 0; i < 4; ++i) c[i] = p.color[i] + (p.endColor[i] - p.color[i]) * t;
+        Quad q;
+        q.corners[0] = world.apply({p.pos.x - half, p.pos.y - half});
+        q.corners[1] = world.apply({p.pos.x + half, p.pos.y - half});
+        q.corners[2] = world.apply({p.pos.x + half, p.pos.y + half});
+        q.corners[3] = world.apply({p.pos.x - half, p.pos.y + half});
+        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+        renderer.drawImage(*image_, q, {byte(c[0]), byte(c[1]), byte(c[2])}, byte(c[3] * opacity / 255.0f),
+                           settings_.additive);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/random.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace engine {
+
+namespace {
+std::optional<std::mt19937> seededSource;
+std::mt19937 shared{5489u};
+}  // namespace
+
+uint32_t random32() {
+    if (seededSource) return static_cast<uint32_t>((*seededSource)());
+    return arc4random();
+}
+
+std::mt19937& sharedRandomEngine() { return shared; }
+
+void seedRandom(uint32_t seed) {
+    seededSource.emplace(seed);
+    shared.seed(seed ^ 0x9E3779B9u);
+}
+
+}  // namespace engine

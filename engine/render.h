@@ -1,0 +1,49 @@
+// The drawing interface the scene graph renders through. Backends: SDL_Renderer (engine/sdl)
+// and a null renderer that only counts, for tests and headless runs.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets.h"
+#include "engine/math.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+struct Quad {
+    Vec2 corners[4];  // design coordinates: bottom-left, bottom-right, top-right, top-left
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // picture rectangle, v from the top
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void beginFrame() = 0;
+    virtual void drawImage(Image& image, const Quad& quad, Color3B tint, uint8_t opacity, bool additive) = 0;
+    virtual void fillRect(const Rect& designRect, Color3B color, uint8_t opacity) = 0;
+    virtual void endFrame() = 0;
+    // Writes what was last drawn to a PNG file; false when this backend cannot.
+    virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
+};
+
+class NullRenderer : public Renderer {
+public:
+    void beginFrame() override { drawCalls = 0; }
+    void drawImage(Image&, const Quad&, Color3B, uint8_t, bool) override { ++drawCalls; }
+    void fillRect(const Rect&, Color3B, uint8_t) override { ++drawCalls; }
+    void endFrame() override {}
+    bool saveScreenshot(const std::filesystem::path&) override { return false; }
+    int drawCalls = 0;
+};
+
+// Draws with an SDL_Renderer (hardware or software); the design frame is stretched to the
+// renderer's whole output (exact fit). Does not own the SDL_Renderer.
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize);
+
+// Renders one frame of the running scene with SDL's software renderer to a PNG, without a
+// window (headless screenshots).
+bool renderOffscreenScreenshot(const std::filesystem::path& file, int width, int height);
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// Fonts through SDL_ttf: metrics at once, glyph pictures rendered on first draw.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <map>
+#include <tuple>
+
+#include "engine/font.h"
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+
+std::string utf8Of(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+std::vector<uint8_t> surfacePixels(SDL_Surface* surface) {
+    std::vector<uint8_t> rgba;
+    if (!surface) return rgba;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) return rgba;
+    rgba.resize(static_cast<size_t>(converted->w) * static_cast<size_t>(converted->h) * 4);
+    for (int y = 0; y < converted->h; ++y)
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(converted->w) * 4,
+                    static_cast<uint8_t*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch,
+                    static_cast<size_t>(converted->w) * 4);
+    SDL_FreeSurface(converted);
+    return rgba;
+}
+
+class SdlFont : public Font {
+public:
+    SdlFont(std::string path, int size, TTF_Font* font) : path_(std::move(path)), size_(size), font_(font) {}
+    ~SdlFont() override {
+        for (auto& [w, f] : outlined_) TTF_CloseFont(f);
+        TTF_CloseFont(font_);
+    }
+
+    float lineHeight() const override { return static_cast<float>(TTF_FontLineSkip(font_)); }
+
+    const Glyph& glyph(char32_t c, int outline) override {
+        auto key = std::make_pair(c, outline);
+        if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+        Glyph g;
+        int minx, maxx, miny, maxy, adv = 0;
+        if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) == 0)
+            g.advance = static_cast<float>(adv);
+        TTF_Font* face = fontWithOutline(outline);
+        std::string text = utf8Of(c);
+        int w = 0, h = 0;
+        if (face && TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 && w > 0 && h > 0) {
+            g.image = make<Image>(w, h, [face, text] {
+                return surfacePixels(TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}));
+            });
+        }
+        g.offset = static_cast<float>(outline);
+        return glyphs_.emplace(key, g).first->second;
+    }
+
+private:
+    TTF_Font* fontWithOutline(int outline) {
+        if (outline == 0) return font_;
+        if (auto it = outlined_.find(outline); it != outlined_.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(path_.c_str(), size_);
+        if (f) TTF_SetFontOutline(f, outline);
+        outlined_[outline] = f;
+        return f;
+    }
+
+    std::string path_;
+    int size_;
+    TTF_Font* font_;
+    std::map<int, TTF_Font*> outlined_;
+    std::map<std::pair<char32_t, int>, Glyph> glyphs_;
+};
+
+}  // namespace
+
+Ref<Font> Font::get(const std::filesystem::path& path, int size) {
+    static std::map<std::pair<std::string, int>, Ref<Font>> cache;
+    if (path.empty()) return nullptr;
+    auto key = std::make_pair(path.string(), size);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        warnOnce(std::string("fonts unavailable: ") + TTF_GetError());
+        return nullptr;
+    }
+    Ref<Font> font;
+    if (TTF_Font* f = TTF_OpenFont(path.c_str(), size)) {
+        font = Ref<Font>(new SdlFont(path.string(), size, f));
+    } else {
+        warnOnce("font " + path.string() + " could not be opened: " + TTF_GetError());
+    }
+    cache[key] = font;
+    return font;
+}
+
+}  // namespace engine

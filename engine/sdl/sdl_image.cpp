@@ -1,0 +1,34 @@
+// Picture decoding through SDL_image (PNG, and SVG rasterised at the file's own size).
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/assets.h"
+
+namespace engine {
+
+bool decodeImageFile(const std::filesystem::path& path, int width, int height, std::vector<uint8_t>& rgba) {
+    SDL_Surface* loaded = nullptr;
+    if (path.extension() == ".svg") {
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        if (rw) loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+        if (rw) SDL_RWclose(rw);
+    } else {
+        loaded = IMG_Load(path.c_str());
+    }
+    if (!loaded) return false;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) return false;
+    size_t row = static_cast<size_t>(converted->w) * 4;
+    rgba.assign(row * static_cast<size_t>(converted->h), 0);
+    for (int y = 0; y < converted->h; ++y)
+        std::memcpy(rgba.data() + row * static_cast<size_t>(y),
+                    static_cast<uint8_t*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch, row);
+    bool sized = converted->w == width && converted->h == height;
+    SDL_FreeSurface(converted);
+    return sized;
+}
+
+}  // namespace engine

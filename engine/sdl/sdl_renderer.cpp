@@ -1,0 +1,122 @@
+// The SDL_Renderer backend: pictures become textures on first use and are drawn as textured
+// quads, so rotation and uneven scaling of any parent come out right.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unordered_map>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/render.h"
+
+namespace engine {
+
+namespace {
+
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* r, Size design) : renderer_(r), design_(design) {}
+    ~SdlRenderer() override {
+        for (auto& [image, entry] : textures_)
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+
+    void beginFrame() override {
+        SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+
+    void drawImage(Image& image, const Quad& q, Color3B tint, uint8_t opacity, bool additive) override {
+        SDL_Texture* tex = textureFor(image);
+        if (!tex) return;
+        SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_Color color{tint.r, tint.g, tint.b, opacity};
+        const float us[4] = {q.u0, q.u1, q.u1, q.u0};
+        const float vs[4] = {q.v1, q.v1, q.v0, q.v0};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            v[i].position = toPixels(q.corners[i]);
+            v[i].color = color;
+            v[i].tex_coord = {us[i], vs[i]};
+        }
+        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+    }
+
+    void fillRect(const Rect& r, Color3B c, uint8_t opacity) override {
+        SDL_FPoint a = toPixels({r.minX(), r.maxY()});
+        SDL_FPoint b = toPixels({r.maxX(), r.minY()});
+        SDL_FRect rect{a.x, a.y, b.x - a.x, b.y - a.y};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, opacity);
+        SDL_RenderFillRectF(renderer_, &rect);
+    }
+
+    void endFrame() override {}
+
+    bool saveScreenshot(const std::filesystem::path& file) override {
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ABGR8888);
+        if (!shot) return false;
+        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
+                  IMG_SavePNG(shot, file.c_str()) == 0;
+        SDL_FreeSurface(shot);
+        return ok;
+    }
+
+private:
+    struct Entry {
+        Ref<Image> image;  // keeps the key alive as long as its texture
+        SDL_Texture* texture = nullptr;
+    };
+
+    SDL_FPoint toPixels(Vec2 p) const {
+        return {p.x * static_cast<float>(outW_) / design_.width,
+                static_cast<float>(outH_) - p.y * static_cast<float>(outH_) / design_.height};
+    }
+
+    SDL_Texture* textureFor(Image& image) {
+        auto it = textures_.find(&image);
+        if (it != textures_.end()) return it->second.texture;
+        Entry entry{Ref<Image>(&image), nullptr};
+        const auto& px = image.pixels();
+        if (!px.empty()) {
+            entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                              image.width(), image.height());
+            if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, px.data(), image.width() * 4);
+        }
+        return textures_.emplace(&image, std::move(entry)).first->second.texture;
+    }
+
+    SDL_Renderer* renderer_;
+    Size design_;
+    int outW_ = 1, outH_ = 1;
+    std::unordered_map<Image*, Entry> textures_;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize) {
+    return std::make_unique<SdlRenderer>(sdlRenderer, designSize);
+}
+
+bool renderOffscreenScreenshot(const std::filesystem::path& file, int width, int height) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!target) return false;
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(target);
+    bool ok = false;
+    if (soft) {
+        {
+            auto renderer = createSdlRenderer(soft, Director::shared().getWinSize());
+            Director::shared().render(*renderer);
+            SDL_RenderPresent(soft);
+        }
+        ok = IMG_SavePNG(target, file.c_str()) == 0;
+        SDL_DestroyRenderer(soft);
+    }
+    if (!ok) warn("screenshot " + file.string() + " could not be written: " + SDL_GetError());
+    SDL_FreeSurface(target);
+    return ok;
+}
+
+}  // namespace engine
