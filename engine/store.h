@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -46,6 +47,9 @@ public:
     void endFrame();
     // Writes the current contents and waits until they are on disk (going to the background, exit).
     void syncNow();
+    // Waits until everything handed to the writer so far has been written (or failed with a
+    // warning); lets hosts and tests observe the background save without sleeping.
+    void waitUntilWritten();
 
     std::vector<Entry> entries() const;  // sorted by key
     const std::filesystem::path& path() const { return path_; }
@@ -56,16 +60,21 @@ public:
     static std::string typeName(const Value& v);
     static std::string formatValue(const Value& v);
 
-    // The store the game uses; installed by the host or a test.
+    // The store the game uses; installed by the host or a test. Installing replaces and destroys
+    // (and so syncs) the previous store; installing nullptr leaves none. shared() aborts when
+    // none is installed. A host reopening the same file must destroy the old store first.
     static SettingsStore& shared();
     static void install(std::unique_ptr<SettingsStore> store);
     static bool installed();
 
 private:
+    Value lookup(const std::string& key) const;
     void set(const std::string& key, Value value);
     void load();
+    void keepAside(const std::string& reason);
     void writerLoop();
-    void writeFile(const std::map<std::string, Value>& snapshot);
+    void saveLatest();
+    bool writeFile(const std::map<std::string, Value>& snapshot);
     void handToWriter();
 
     std::filesystem::path path_;
@@ -74,6 +83,7 @@ private:
     uint64_t version_ = 0;         // bumped by every set
     uint64_t handedVersion_ = 0;   // last version given to the writer
     uint64_t writtenVersion_ = 0;  // last version known to be on disk
+    uint64_t settledVersion_ = 0;  // last version a save was tried for, written or failed
     bool stop_ = false;
     bool recovered_ = false;
     std::condition_variable wake_;

@@ -1,0 +1,420 @@
+#include "engine/store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
+
+#include "engine/log.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kHeader = "island-settings 1";
+
+bool isValidKey(std::string_view key) {
+    if (key.empty()) return false;
+    for (char c : key) {
+        if (std::isspace(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+int floatToInt(float v) {
+    // Out-of-range and NaN conversions are undefined behaviour, so saturate instead.
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return INT_MAX;
+    if (v < -2147483648.0f) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+std::string formatFloat(float v) {
+    // Fixed notation, shortest digits that read back as the same float.
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+    std::string text(buffer, result.ptr);
+    // Always show a fraction so that 5.0 never reads like the integer 5 ("inf"/"nan" stay).
+    if (text.find_first_of(".n") == std::string::npos) text += ".0";
+    return text;
+}
+
+template <typename T>
+std::optional<T> parseNumber(std::string_view text) {
+    T value{};
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<SettingsStore::Value> parseValue(std::string_view type, std::string_view text) {
+    if (type == "bool") {
+        if (text == "true") return true;
+        if (text == "false") return false;
+        return std::nullopt;
+    }
+    if (type == "int") return parseNumber<int>(text);
+    if (type == "float") return parseNumber<float>(text);
+    return std::nullopt;
+}
+
+// Reads one "TYPE KEY VALUE" line; returns what is wrong with it, or nothing.
+std::string parseEntry(std::string_view line, std::map<std::string, SettingsStore::Value>& values) {
+    size_t first = line.find(' ');
+    size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+    if (second == std::string_view::npos) return "expected TYPE KEY VALUE";
+    std::string_view type = line.substr(0, first);
+    std::string_view key = line.substr(first + 1, second - first - 1);
+    std::string_view text = line.substr(second + 1);
+    if (type != "bool" && type != "int" && type != "float") return "unknown type";
+    if (!isValidKey(key)) return "bad key";
+    std::optional<SettingsStore::Value> value = parseValue(type, text);
+    if (!value) return "bad " + std::string(type) + " value";
+    values[std::string(key)] = *value;
+    return {};
+}
+
+// Returns what is wrong with the file, or nothing. Every line must end in a newline, so a file
+// cut short is caught even when the cut falls inside a number.
+std::string parseSettings(std::string_view text, std::map<std::string, SettingsStore::Value>& values) {
+    if (text.substr(0, kHeader.size() + 1) != std::string(kHeader) + "\n") {
+        return "it does not start with \"" + std::string(kHeader) + "\"";
+    }
+    text.remove_prefix(kHeader.size() + 1);
+    for (int lineNumber = 2; !text.empty(); ++lineNumber) {
+        size_t end = text.find('\n');
+        if (end == std::string_view::npos) return "line " + std::to_string(lineNumber) + " is cut off";
+        std::string error = parseEntry(text.substr(0, end), values);
+        if (!error.empty()) return "line " + std::to_string(lineNumber) + ": " + error;
+        text.remove_prefix(end + 1);
+    }
+    return {};
+}
+
+std::string serialize(const std::map<std::string, SettingsStore::Value>& values) {
+    std::string text(kHeader);
+    text += '\n';
+    for (const auto& [key, value] : values) {
+        text += SettingsStore::typeName(value) + ' ' + key + ' ' + SettingsStore::formatValue(value) + '\n';
+    }
+    return text;
+}
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+bool existsOrDangles(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// "settings.dat.corrupt", then ".corrupt.1", ".corrupt.2": an earlier kept file is never replaced.
+fs::path freeCorruptName(const fs::path& path) {
+    fs::path kept = path;
+    kept += ".corrupt";
+    for (int n = 1; existsOrDangles(kept); ++n) {
+        kept = path;
+        kept += ".corrupt." + std::to_string(n);
+    }
+    return kept;
+}
+
+// Reads errno before building the message, which may allocate.
+[[noreturn]] void throwErrno(const char* action, const fs::path& path) {
+    int error = errno;
+    throw std::system_error(error, std::generic_category(), std::string(action) + ' ' + path.string());
+}
+
+class FileDescriptor {
+public:
+    FileDescriptor(const fs::path& path, int flags, const char* action)
+        : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (fd_ < 0) throwErrno(action, path);
+    }
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    void writeAll(std::string_view data, const fs::path& path) {
+        while (!data.empty()) {
+            ssize_t n = ::write(fd_, data.data(), data.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throwErrno("writing", path);
+            data.remove_prefix(static_cast<size_t>(n));
+        }
+    }
+    void sync(const fs::path& path) {
+        if (::fsync(fd_) != 0) throwErrno("syncing", path);
+    }
+    void close(const fs::path& path) {
+        int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) throwErrno("closing", path);
+    }
+
+private:
+    int fd_;
+};
+
+// Temporary file, fsync, rename over the target, fsync the directory: a crash at any instant
+// leaves either the old file or the new one, never a mix.
+void replaceAtomically(const fs::path& target, const std::string& text) {
+    fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    fs::create_directories(dir);
+    fs::path temp = target;
+    temp += ".tmp";
+    try {
+        FileDescriptor file(temp, O_WRONLY | O_CREAT | O_TRUNC, "creating");
+        file.writeAll(text, temp);
+        file.sync(temp);
+        file.close(temp);
+        if (std::rename(temp.c_str(), target.c_str()) != 0) throwErrno("renaming", temp);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    FileDescriptor directory(dir, O_RDONLY | O_DIRECTORY, "opening");
+    directory.sync(dir);
+}
+
+struct SharedSlot {
+    std::mutex mutex;
+    std::unique_ptr<SettingsStore> store;
+};
+
+// Built on first use, so it is torn down before the logging it may need when its store syncs.
+SharedSlot& sharedSlot() {
+    static SharedSlot slot;
+    return slot;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path path) : path_(std::move(path)) {
+    load();
+    writer_ = std::thread([this] { writerLoop(); });
+}
+
+SettingsStore::~SettingsStore() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+    saveLatest();
+}
+
+SettingsStore::Value SettingsStore::lookup(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    // A missing key reads as false, which converts to 0 and 0.0 as well.
+    return it == values_.end() ? Value{false} : it->second;
+}
+
+bool SettingsStore::getBool(const std::string& key) const {
+    return std::visit([](auto v) { return v != 0; }, lookup(key));
+}
+
+int SettingsStore::getInt(const std::string& key) const {
+    return std::visit(
+        [](auto v) -> int {
+            if constexpr (std::is_same_v<decltype(v), float>) {
+                return floatToInt(v);
+            } else {
+                return static_cast<int>(v);
+            }
+        },
+        lookup(key));
+}
+
+float SettingsStore::getFloat(const std::string& key) const {
+    return std::visit([](auto v) { return static_cast<float>(v); }, lookup(key));
+}
+
+void SettingsStore::setBool(const std::string& key, bool value) { set(key, value); }
+void SettingsStore::setInt(const std::string& key, int value) { set(key, value); }
+void SettingsStore::setFloat(const std::string& key, float value) { set(key, value); }
+
+void SettingsStore::set(const std::string& key, Value value) {
+    // A key with whitespace would make the whole file unreadable on the next start.
+    if (!isValidKey(key)) {
+        warnOnce("settings key \"" + key + "\" ignored: keys must be non-empty and without whitespace");
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        values_[key] = value;
+        ++version_;
+    }
+    if (trace::enabled()) trace::event("store " + key + ' ' + typeName(value) + ' ' + formatValue(value));
+}
+
+void SettingsStore::flush() {
+    trace::event("flush");
+    std::lock_guard lock(mutex_);
+    handToWriter();
+}
+
+void SettingsStore::endFrame() {
+    std::lock_guard lock(mutex_);
+    handToWriter();
+}
+
+void SettingsStore::handToWriter() {
+    if (version_ == handedVersion_) return;
+    handedVersion_ = version_;
+    wake_.notify_one();
+}
+
+void SettingsStore::syncNow() { saveLatest(); }
+
+void SettingsStore::waitUntilWritten() {
+    std::unique_lock lock(mutex_);
+    uint64_t target = handedVersion_;
+    written_.wait(lock, [&] { return settledVersion_ >= target; });
+}
+
+void SettingsStore::writerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || handedVersion_ > settledVersion_; });
+        if (stop_) return;
+        lock.unlock();
+        saveLatest();
+        lock.lock();
+    }
+}
+
+// The snapshot is taken under the file lock, so saves reach the disk in version order and a
+// slower save of an older snapshot can never land after a newer one.
+void SettingsStore::saveLatest() {
+    std::lock_guard fileLock(fileMutex_);
+    std::unique_lock lock(mutex_);
+    if (version_ == writtenVersion_) return;
+    std::map<std::string, Value> snapshot = values_;
+    uint64_t version = version_;
+    lock.unlock();
+    bool written = writeFile(snapshot);
+    lock.lock();
+    settledVersion_ = version;
+    if (written) writtenVersion_ = version;
+    written_.notify_all();
+}
+
+bool SettingsStore::writeFile(const std::map<std::string, Value>& snapshot) {
+    try {
+        replaceAtomically(path_, serialize(snapshot));
+        return true;
+    } catch (const std::exception& e) {
+        warnOnce("settings not saved: " + std::string(e.what()));
+        return false;
+    }
+}
+
+void SettingsStore::load() {
+    if (!existsOrDangles(path_)) return;
+    std::optional<std::string> text = readWholeFile(path_);
+    if (!text) {
+        keepAside("it cannot be read");
+        return;
+    }
+    std::string error = parseSettings(*text, values_);
+    if (!error.empty()) {
+        values_.clear();
+        keepAside(error);
+    }
+}
+
+void SettingsStore::keepAside(const std::string& reason) {
+    recovered_ = true;
+    fs::path kept = freeCorruptName(path_);
+    std::error_code ec;
+    fs::rename(path_, kept, ec);
+    if (ec) {
+        warn("settings file " + path_.string() + " is unusable (" + reason + ") and could not be moved aside (" +
+             ec.message() + "); starting with empty settings, the next save replaces it");
+    } else {
+        warn("settings file " + path_.string() + " is unusable (" + reason + "); kept it as " + kept.string() +
+             " and started with empty settings");
+    }
+}
+
+std::vector<SettingsStore::Entry> SettingsStore::entries() const {
+    std::lock_guard lock(mutex_);
+    std::vector<Entry> result;
+    result.reserve(values_.size());
+    for (const auto& [key, value] : values_) result.push_back({key, value});
+    return result;
+}
+
+std::string SettingsStore::typeName(const Value& v) {
+    static constexpr const char* names[] = {"bool", "int", "float"};
+    return names[v.index()];
+}
+
+std::string SettingsStore::formatValue(const Value& v) {
+    return std::visit(
+        [](auto x) -> std::string {
+            using T = decltype(x);
+            if constexpr (std::is_same_v<T, bool>) {
+                return x ? "true" : "false";
+            } else if constexpr (std::is_same_v<T, int>) {
+                return std::to_string(x);
+            } else {
+                return formatFloat(x);
+            }
+        },
+        v);
+}
+
+SettingsStore& SettingsStore::shared() {
+    SharedSlot& slot = sharedSlot();
+    std::lock_guard lock(slot.mutex);
+    if (!slot.store) {
+        std::fprintf(stderr, "fatal: SettingsStore::shared() called but no settings store is installed\n");
+        std::abort();
+    }
+    return *slot.store;
+}
+
+void SettingsStore::install(std::unique_ptr<SettingsStore> store) {
+    SharedSlot& slot = sharedSlot();
+    {
+        std::lock_guard lock(slot.mutex);
+        slot.store.swap(store);
+    }
+    // The previous store now sits in `store`; destroying it outside the lock syncs it to disk.
+}
+
+bool SettingsStore::installed() {
+    SharedSlot& slot = sharedSlot();
+    std::lock_guard lock(slot.mutex);
+    return static_cast<bool>(slot.store);
+}
+
+}  // namespace engine
