@@ -91,6 +91,7 @@ void Director::step(double dt) {
     std::vector<Ref<Node>> nodes;
     if (outgoing_) collectRunning(outgoing_.get(), nodes);
     if (running_) collectRunning(running_.get(), nodes);
+    if (overlay_) collectRunning(overlay_.get(), nodes);
     for (auto& n : nodes)
         if (n->isRunning()) n->tickActions(dt, frame_);
     for (auto& n : nodes)
@@ -122,15 +123,38 @@ void Director::render(Renderer& renderer) {
     } else if (running_) {
         running_->visit(renderer, identity);
     }
+    if (overlay_) overlay_->visit(renderer, identity);
     renderer.endFrame();
+}
+
+void Director::setOverlay(Ref<Scene> overlay) {
+    if (overlay_) releaseScene(overlay_);
+    overlay_ = std::move(overlay);
+    if (overlay_) overlay_->onEnter();
 }
 
 Node* Director::inputRoot() const { return outgoing_ ? nullptr : running_.get(); }
 
-void Director::touchBegan(Vec2 location) { dispatcher_.touchBegan(inputRoot(), location); }
-void Director::touchMoved(Vec2 location) { dispatcher_.touchMoved(inputRoot(), location); }
-void Director::touchEnded(Vec2 location) { dispatcher_.touchEnded(inputRoot(), location); }
+void Director::touchBegan(Vec2 location) {
+    if (isOverlayActive()) {
+        overlayDispatcher_.touchBegan(overlay_.get(), location);
+        return;
+    }
+    dispatcher_.touchBegan(inputRoot(), location);
+}
+
+void Director::touchMoved(Vec2 location) {
+    overlayDispatcher_.touchMoved(overlay_.get(), location);
+    dispatcher_.touchMoved(inputRoot(), location);
+}
+
+void Director::touchEnded(Vec2 location) {
+    overlayDispatcher_.touchEnded(overlay_.get(), location);
+    dispatcher_.touchEnded(inputRoot(), location);
+}
+
 void Director::keyReleased(int code) {
+    if (isOverlayActive()) return;
     dispatcher_.keyPressed(inputRoot(), code);
     dispatcher_.keyReleased(inputRoot(), code);
 }
@@ -139,6 +163,7 @@ void Director::reset() {
     pending_ = nullptr;
     if (outgoing_) finishFade();
     if (running_) releaseScene(running_);
+    if (overlay_) releaseScene(overlay_);
     dispatcher_.resetTouch();
     dispatcher_ = EventDispatcher();
     time_.store(0);

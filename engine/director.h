@@ -71,6 +71,12 @@ public:
     void touchEnded(Vec2 location);
     void keyReleased(int code);
 
+    // A layer of the host's own (its dialogs) over every scene: ticked and drawn after the scene,
+    // and while it has children it takes all touches, whatever the game's input switch says.
+    void setOverlay(Ref<Scene> overlay);
+    Scene* getOverlay() const { return overlay_.get(); }
+    bool isOverlayActive() const { return overlay_ && !overlay_->getChildren().empty(); }
+
     // Drops every scene and starts the clock from zero (tests boot the game many times).
     void reset();
 
@@ -89,6 +95,8 @@ private:
     Ref<Scene> running_;
     Ref<Scene> outgoing_;
     Ref<Scene> pending_;
+    Ref<Scene> overlay_;
+    EventDispatcher overlayDispatcher_;
     float pendingFade_ = 0;
     double fadeDuration_ = 0;
     double fadeElapsed_ = 0;

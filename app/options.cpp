@@ -1,0 +1,73 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+bool parseSeed(const std::string& text, uint32_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: island [--headless] [--seed N] [--store PATH] [--script FILE] [--trace]\n"
+           "  --headless     no window, no audio device; runs the script on the virtual clock as fast as it can\n"
+           "                 (needs --script)\n"
+           "  --seed N       seeds the random sources (0 .. 4294967295) so a run can be repeated\n"
+           "  --store PATH   the settings file that keeps progress\n"
+           "  --script FILE  timed input, one command a line (see README)\n"
+           "  --trace        one line per event on stdout, stamped with the virtual time\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seed") {
+            const std::string* v = value("a number");
+            if (!v) return std::nullopt;
+            uint32_t seed = 0;
+            if (!parseSeed(*v, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (a == "--store") {
+            const std::string* v = value("a file path");
+            if (!v) return std::nullopt;
+            o.storePath = *v;
+        } else if (a == "--script") {
+            const std::string* v = value("a file path");
+            if (!v) return std::nullopt;
+            o.scriptPath = *v;
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (o.headless && o.scriptPath.empty() && !o.help) {
+        error = "--headless needs --script";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

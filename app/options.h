@@ -1,0 +1,24 @@
+// The command line of the desktop host.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<uint32_t> seed;
+    std::string storePath;
+    std::string scriptPath;
+    bool trace = false;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nullopt and sets error to a one-line reason.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usageText();
+
+}  // namespace app

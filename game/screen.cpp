@@ -1,0 +1,113 @@
+#include "game/screen.h"
+
+#include <cstdio>
+
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "game/globals.h"
+
+using namespace engine;
+
+float Screen_Layer::W() { return Director::shared().getWinSize().width; }
+float Screen_Layer::H() { return Director::shared().getWinSize().height; }
+float Screen_Layer::fx() { return W() < H() ? W() / 768 : W() / 1024; }
+float Screen_Layer::fy() { return W() > H() ? H() / 768 : H() / 1024; }
+
+void Screen_Layer::Window_Scaled(Node* node) { node->setScale(fx(), fy()); }
+void Screen_Layer::Button_Scaled(Node* node) { node->setScale(Scale_XY * fx(), fy()); }
+
+void Screen_Layer::Layer_Prologue() {
+    setScaleY(getScaleY() * 0.88f);
+    setPositionY(getPositionY() + 95 * fy());
+}
+
+void Screen_Layer::Register_Touch_Listener() {
+    auto listener = TouchListener::create();
+    listener->onTouchBegan = [this](const Touch& t) {
+        Update_Touch_Pos(t);
+        return onTouchesBegan(t);
+    };
+    listener->onTouchMoved = [this](const Touch& t) {
+        Update_Touch_Pos(t);
+        onTouchesMoved(t);
+    };
+    listener->onTouchEnded = [this](const Touch& t) {
+        Update_Touch_Pos(t);
+        onTouchesEnded(t);
+    };
+    addTouchListener(listener);
+}
+
+void Screen_Layer::Wire_Input(float touchDelay, float keyDelay) {
+    Register_Touch_Listener();
+    scheduleOnce([this](float) { KeyBackOn(); }, keyDelay, "KeyBackOn");
+    Touch_Disable();
+    scheduleOnce([](float) { Touch_Enable(); }, touchDelay, "Touch_Enable");
+}
+
+void Screen_Layer::KeyBackOn() {
+    if (Key_Listener) return;
+    Key_Listener = KeyListener::create();
+    Key_Listener->onKeyReleased = [this](int code) { onKeyReleased(code); };
+    addKeyListener(Key_Listener);
+}
+
+void Screen_Layer::KeyBackOff() {
+    if (!Key_Listener) return;
+    removeKeyListener(Key_Listener.get());
+    Key_Listener = nullptr;
+}
+
+void Screen_Layer::Touch_Enable() { Director::shared().getEventDispatcher().setEnabled(true); }
+void Screen_Layer::Touch_Disable() { Director::shared().getEventDispatcher().setEnabled(false); }
+
+void Screen_Layer::Tap_Sound() { Audio::shared().playEffect("tap button.mp3", false, 1.0f, 0.0f, 1.0f); }
+
+void Screen_Layer::onKeyReleased(int keyCode) {
+    if (keyCode != kKeyBack) return;
+    Ref<Screen_Layer> self(this);
+    Back_Action();
+    KeyBackOff();
+}
+
+Ref<Action> Screen_Layer::Press_Animation(float d, std::function<void()> then) {
+    float sx = Scale_XY * fx(), sy = fy();
+    std::vector<Ref<Action>> steps{scaleTo(d, 0.9f * sx, sy), scaleTo(d, sx, 0.9f * sy), scaleTo(d, sx, sy)};
+    if (then) steps.push_back(callFunc(std::move(then)));
+    return sequence(std::move(steps));
+}
+
+void Screen_Layer::Popup_Setup(Node* popup, Node* label, Node* close) {
+    popup->setPosition(W() * 0.5f, H() * 0.5f - 100 * fy());
+    Window_Scaled(popup);
+    popup->setOpacity(0);
+    popup->setVisible(false);
+    if (label) label->setOpacity(0);
+    if (close) close->setOpacity(0);
+}
+
+void Screen_Layer::Popup_Come(Node* popup, Node* label, Node* close, float delay) {
+    Touch_Disable();
+    popup->setVisible(true);
+    popup->runAction(sequence({delayTime(delay), spawn({fadeTo(0.2, 255), moveTo(0.2, Centre())})}));
+    auto fadeInThenEnable = [delay] {
+        return sequence({delayTime(delay), fadeTo(0.2, 255), callFunc([] { Touch_Enable(); })});
+    };
+    if (label) label->runAction(fadeInThenEnable());
+    if (close) close->runAction(sequence({delayTime(delay), fadeTo(0.2, 255)}));
+    if (!label) runAction(sequence({delayTime(delay + 0.2), callFunc([] { Touch_Enable(); })}));
+}
+
+void Screen_Layer::Popup_Go(Node* popup, Node* label, Node* close) {
+    popup->stopAllActions();
+    popup->runAction(sequence({spawn({fadeTo(0.2, 0), moveTo(0.2, {W() * 0.5f, H() * 0.5f - 50})}), hide()}));
+    if (label) label->runAction(sequence({fadeTo(0.2, 0), callFunc([] { Touch_Enable(); })}));
+    if (close) close->runAction(fadeTo(0.2, 0));
+    if (!label) runAction(sequence({delayTime(0.2), callFunc([] { Touch_Enable(); })}));
+}
+
+std::string Format(const char* pattern, int value) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, pattern, value);
+    return buf;
+}

@@ -1,0 +1,142 @@
+#include "harness/game_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <random>
+
+#include "app/script.h"
+#include "engine/random.h"
+#include "engine/trace.h"
+#include "game/app_delegate.h"
+#include "game/globals.h"
+
+namespace {
+std::mutex eventsMutex;
+}  // namespace
+
+GameHarness::GameHarness(uint32_t seed, std::filesystem::path storePath) : seed_(seed) {
+    if (storePath.empty()) {
+        std::random_device rd;
+        tempDir_ = std::filesystem::temp_directory_path() / ("island-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(tempDir_);
+        storePath = tempDir_ / "settings.dat";
+    }
+    storePath_ = storePath;
+    engine::trace::setSink([this](std::string_view line) {
+        std::lock_guard lock(eventsMutex);
+        auto space = line.find(' ');
+        events_.emplace_back(line.substr(space == std::string_view::npos ? 0 : space + 1));
+    });
+    engine::trace::setEnabled(true);
+}
+
+GameHarness::~GameHarness() {
+    shutDown();
+    engine::trace::setEnabled(false);
+    engine::trace::setSink(nullptr);
+    if (!tempDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tempDir_, ec);
+    }
+}
+
+void GameHarness::installStore() {
+    engine::SettingsStore::install(std::make_unique<engine::SettingsStore>(storePath_));
+}
+
+void GameHarness::shutDown() {
+    engine::Director::shared().reset();
+    engine::Director::shared().getEventDispatcher().setEnabled(true);
+    if (engine::SettingsStore::installed()) engine::SettingsStore::install(nullptr);
+}
+
+void GameHarness::boot() {
+    Reset_Globals_For_Launch();
+    engine::Director::shared().reset();
+    engine::seedRandom(seed_);
+    auto audio = std::make_unique<engine::RecordingAudioBackend>();
+    audio_ = audio.get();
+    engine::Audio::shared().setBackend(std::move(audio));
+    audio_->calls.clear();
+    installStore();
+    Create_App_Delegate()->applicationDidFinishLaunching();
+}
+
+void GameHarness::restart() {
+    shutDown();
+    boot();
+}
+
+void GameHarness::step(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+void GameHarness::frames(int count) {
+    for (int i = 0; i < count; ++i) engine::Director::shared().step(1.0 / 60);
+}
+
+bool GameHarness::runUntil(const std::string& screenClass, double maxSeconds) {
+    int limit = static_cast<int>(maxSeconds * 60 + 0.5);
+    for (int i = 0; i <= limit; ++i) {
+        if (screen() == screenClass) return true;
+        if (i < limit) frames(1);
+    }
+    return false;
+}
+
+std::string GameHarness::screen() const {
+    auto* scene = engine::Director::shared().getRunningScene();
+    return scene ? scene->getName() : "";
+}
+
+engine::Node* GameHarness::find(const std::string& name) const { return app::findNode(name); }
+
+void GameHarness::tap(const std::string& nodeName) {
+    auto centre = app::findNodeCentre(nodeName);
+    ASSERT_TRUE(centre.has_value()) << "no node named " << nodeName << " on " << screen();
+    tap(*centre);
+}
+
+void GameHarness::tap(engine::Vec2 p) {
+    engine::Director::shared().touchBegan(p);
+    engine::Director::shared().touchEnded(p);
+}
+
+void GameHarness::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    auto& director = engine::Director::shared();
+    director.touchBegan(from);
+    int count = std::max(1, static_cast<int>(seconds * 60 + 0.5));
+    for (int i = 1; i <= count; ++i) {
+        frames(1);
+        float t = static_cast<float>(i) / static_cast<float>(count);
+        director.touchMoved(from + (to - from) * t);
+    }
+    director.touchEnded(to);
+}
+
+void GameHarness::back() { engine::Director::shared().keyReleased(engine::kKeyBack); }
+
+void GameHarness::background() {
+    Create_App_Delegate()->applicationDidEnterBackground();
+    store().syncNow();
+}
+
+void GameHarness::foreground() { Create_App_Delegate()->applicationWillEnterForeground(); }
+
+std::vector<std::string> GameHarness::eventsStartingWith(const std::string& prefix) const {
+    std::lock_guard lock(eventsMutex);
+    std::vector<std::string> out;
+    for (const auto& e : events_)
+        if (e.rfind(prefix, 0) == 0) out.push_back(e);
+    return out;
+}
+
+void GameHarness::clearEvents() {
+    std::lock_guard lock(eventsMutex);
+    events_.clear();
+}
+
+std::vector<std::string> GameHarness::sounds() const {
+    std::vector<std::string> out;
+    for (const auto& e : eventsStartingWith("sound ")) out.push_back(e.substr(6));
+    return out;
+}

@@ -1,0 +1,67 @@
+// Boots the real game headless for tests: a temporary store, seeded randomness, a recording
+// audio backend and the trace captured; then steps the virtual clock and plays as a player would.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/store.h"
+
+class GameHarness {
+public:
+    // With no store path a fresh temporary one is used (and removed afterwards).
+    explicit GameHarness(uint32_t seed = 1, std::filesystem::path storePath = {});
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Starts the game as the host does: store, delegate, first scene.
+    void boot();
+    // Closes the game (store synced) and starts it again on the same store file.
+    void restart();
+
+    // Virtual time in 1/60 s frames.
+    void step(double seconds);
+    void frames(int count);
+    // Steps until the named screen runs; false if it does not within maxSeconds.
+    bool runUntil(const std::string& screenClass, double maxSeconds);
+    std::string screen() const;
+
+    // The first node of that name in the running scene, from the top of the drawing order.
+    engine::Node* find(const std::string& name) const;
+    template <typename T>
+    T* findAs(const std::string& name) const {
+        return dynamic_cast<T*>(find(name));
+    }
+    // Touch down and up at the centre of a node (fails the test if it is missing) or a point.
+    void tap(const std::string& nodeName);
+    void tap(engine::Vec2 designPoint);
+    void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    void back();
+    void background();
+    void foreground();
+
+    engine::SettingsStore& store() const { return engine::SettingsStore::shared(); }
+    engine::RecordingAudioBackend& audio() const { return *audio_; }
+    // Trace lines without their time stamps ("sound tap button.mp3", "store ILG_Day int 2").
+    const std::vector<std::string>& events() const { return events_; }
+    std::vector<std::string> eventsStartingWith(const std::string& prefix) const;
+    void clearEvents();
+    // The effects started since the last clearEvents().
+    std::vector<std::string> sounds() const;
+    const std::filesystem::path& storePath() const { return storePath_; }
+
+private:
+    void installStore();
+    void shutDown();
+
+    uint32_t seed_;
+    std::filesystem::path tempDir_;
+    std::filesystem::path storePath_;
+    engine::RecordingAudioBackend* audio_ = nullptr;
+    std::vector<std::string> events_;
+};
