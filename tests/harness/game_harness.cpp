@@ -93,10 +93,10 @@ engine::Node* GameHarness::find(const std::string& name) const { return app::fin
 void GameHarness::tap(const std::string& nodeName) {
     auto centre = app::findNodeCentre(nodeName);
     ASSERT_TRUE(centre.has_value()) << "no node named " << nodeName << " on " << screen();
-    tap(*centre);
+    tapAt(*centre);
 }
 
-void GameHarness::tap(engine::Vec2 p) {
+void GameHarness::tapAt(engine::Vec2 p) {
     engine::Director::shared().touchBegan(p);
     engine::Director::shared().touchEnded(p);
 }

@@ -39,7 +39,7 @@ public:
     }
     // Touch down and up at the centre of a node (fails the test if it is missing) or a point.
     void tap(const std::string& nodeName);
-    void tap(engine::Vec2 designPoint);
+    void tapAt(engine::Vec2 designPoint);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
     void back();
     void background();

@@ -1,0 +1,123 @@
+// The protocol every screen shares: input delays, the back key acting once, the tap sound, the
+// press animation, the result popup and the layer prologue's geometry.
+#include <gtest/gtest.h>
+
+#include "engine/audio.h"
+#include "game/globals.h"
+#include "game/screen.h"
+#include "harness/game_harness.h"
+
+namespace {
+
+class Probe_Screen : public Screen_Layer {
+public:
+    static engine::Ref<engine::Scene> createScene() { return Make_Screen_Scene<Probe_Screen>("Probe_Screen"); }
+    bool init() {
+        Layer_Prologue();
+        Popup = Add(engine::Sprite::create("CM_Obtain_PopUp_1.png"), "Popup");
+        Label = Add(engine::Sprite::create("CM_close.png"), "Label", 0, Popup);
+        Popup_Setup(Popup, Label, nullptr);
+        Wire_Input();
+        return true;
+    }
+    bool onTouchesBegan(const engine::Touch&) override {
+        ++touches;
+        return true;
+    }
+    void Back_Action() override { ++backs; }
+
+    engine::Sprite* Popup = nullptr;
+    engine::Sprite* Label = nullptr;
+    int touches = 0;
+    int backs = 0;
+};
+
+struct ProtocolTest : ::testing::Test {
+    void SetUp() override {
+        h.boot();
+        engine::Director::shared().replaceScene(Probe_Screen::createScene());
+        h.frames(1);
+        screen = dynamic_cast<Probe_Screen*>(h.find("Probe_Screen"));
+        ASSERT_NE(screen, nullptr);
+    }
+    GameHarness h;
+    Probe_Screen* screen = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ProtocolTest, TouchesWaitOneSecondAndTheBackKeyTwo) {
+    h.tapAt({500, 400});
+    h.back();
+    EXPECT_EQ(screen->touches, 0);
+    h.step(1.0);
+    h.tapAt({500, 400});
+    h.back();
+    EXPECT_EQ(screen->touches, 1);
+    EXPECT_EQ(screen->backs, 0);
+    h.step(1.0);
+    h.back();
+    h.back();
+    EXPECT_EQ(screen->backs, 1) << "the back key acts once";
+    screen->KeyBackOn();
+    h.back();
+    EXPECT_EQ(screen->backs, 2);
+}
+
+TEST_F(ProtocolTest, TouchPositionIsInTheSqueezedLayersCoordinates) {
+    h.step(1.0);
+    h.tapAt({512, 141.08f});
+    EXPECT_NEAR(screen->Touch_Pos.x, 512, 0.01);
+    EXPECT_NEAR(screen->Touch_Pos.y, 0, 0.05);
+    h.tapAt({100, 816.92f});
+    EXPECT_NEAR(screen->Touch_Pos.y, 768, 0.05);
+}
+
+TEST_F(ProtocolTest, TapSoundPlaysEvenWithSoundSwitchedOff) {
+    engine::Audio::shared().setEffectsVolume(0.00001f);
+    h.clearEvents();
+    Screen_Layer::Tap_Sound();
+    ASSERT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"});
+    const auto& call = h.audio().calls.back();
+    EXPECT_EQ(call.what, "effect");
+    EXPECT_FALSE(call.loop);
+    EXPECT_FLOAT_EQ(call.pitch, 1.0f);
+    EXPECT_FLOAT_EQ(call.gain, 1.0f);
+}
+
+TEST_F(ProtocolTest, PressAnimationEndsAtButtonScaleThenCallsBack) {
+    bool called = false;
+    screen->Label->runAction(Screen_Layer::Press_Animation(0.05f, [&] { called = true; }));
+    h.frames(3);
+    EXPECT_FLOAT_EQ(screen->Label->getScaleX(), 0.9f * Scale_XY);
+    EXPECT_FALSE(called);
+    h.frames(6);
+    EXPECT_FLOAT_EQ(screen->Label->getScaleX(), Scale_XY);
+    EXPECT_FLOAT_EQ(screen->Label->getScaleY(), 1.0f);
+    EXPECT_TRUE(called);
+}
+
+TEST_F(ProtocolTest, PopupComesInAfterItsDelayAndGoesOut) {
+    h.step(1.0);
+    EXPECT_FALSE(screen->Popup->isVisible());
+    screen->Popup_Come(screen->Popup, screen->Label, nullptr, 1.0f);
+    EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled());
+    h.step(1.2);
+    EXPECT_EQ(screen->Popup->getOpacity(), 255);
+    EXPECT_EQ(screen->Popup->getPosition(), Screen_Layer::Centre());
+    EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled());
+    screen->Popup_Go(screen->Popup, screen->Label, nullptr);
+    h.step(0.25);
+    EXPECT_FALSE(screen->Popup->isVisible());
+    EXPECT_EQ(screen->Label->getOpacity(), 0);
+    EXPECT_EQ(screen->Popup->getPosition(), engine::Vec2(512, 334));
+}
+
+TEST_F(ProtocolTest, InputStaysOffAcrossAReplacementUntilTheNextScreenEnablesIt) {
+    Screen_Layer::Touch_Disable();
+    engine::Director::shared().replaceScene(Probe_Screen::createScene());
+    h.frames(1);
+    EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled());
+    h.step(1.0);
+    EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled());
+}
