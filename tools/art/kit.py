@@ -384,3 +384,42 @@ class Svg:
         with open(os.path.join(folder, name + ".svg"), "w") as f:
             f.write(self.text())
         return name
+
+
+def stretch_x(items, factor, origin_x=0):
+    """Widen a drawing horizontally; pictures the game shows squeezed are drawn wider to match."""
+    t = "translate(%s 0) scale(%s 1) translate(%s 0)" % (_num(float(origin_x)), _num(float(factor)),
+                                                        _num(float(-origin_x)))
+    return group(items, t)
+
+
+def bezier(p0, p1, p2, t):
+    u = 1 - t
+    return (u * u * p0[0] + 2 * u * t * p1[0] + t * t * p2[0],
+            u * u * p0[1] + 2 * u * t * p1[1] + t * t * p2[1])
+
+
+def ribbon(p0, p1, p2, w0, w1, steps=16, jag=0.0):
+    """Outline points of a band of changing width along a quadratic curve (trunks, leaves, tails).
+
+    jag > 0 notches the edges, as palm leaflets do."""
+    left, right = [], []
+    for i in range(steps + 1):
+        t = i / float(steps)
+        x, y = bezier(p0, p1, p2, t)
+        a = bezier(p0, p1, p2, max(0, t - 0.01))
+        b = bezier(p0, p1, p2, min(1, t + 0.01))
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        ln = math.hypot(dx, dy) or 1
+        nx, ny = -dy / ln, dx / ln
+        w = (w0(t) if callable(w0) else w0 + (w1 - w0) * t) / 2.0
+        if jag and 0 < i < steps:
+            w *= 1.0 if i % 2 else (1 - jag)
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+    return left + right[::-1]
+
+
+def poly_path(points, closed=True):
+    d = "M" + " L".join("%s %s" % (_num(float(x)), _num(float(y))) for x, y in points)
+    return d + (" Z" if closed else "")
