@@ -44,9 +44,9 @@ engine::Ref<engine::MenuItemImage> button(const char* picture, const char* name,
 
 DesktopServices::DesktopServices(std::function<void()> onQuit) : onQuit_(std::move(onQuit)) {}
 
-DesktopServices::~DesktopServices() { joinRewardThread(); }
+DesktopServices::~DesktopServices() { waitForRewardDelivery(); }
 
-void DesktopServices::joinRewardThread() {
+void DesktopServices::waitForRewardDelivery() {
     if (rewardThread_.joinable()) rewardThread_.join();
 }
 
@@ -75,7 +75,7 @@ void DesktopServices::closeDialog() {
 }
 
 void DesktopServices::showReward() {
-    joinRewardThread();
+    waitForRewardDelivery();
     auto root = dialogBase("Rewarded video", "Watch it to the end for your reward");
     auto back = engine::Sprite::create("host_bar_back.png");
     back->setPosition(512, 360);

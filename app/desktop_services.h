@@ -19,6 +19,8 @@ public:
 
     void showReward() override;
     void exitPopup() override;
+    // Waits until a reward being delivered has arrived.
+    void waitForRewardDelivery();
 
     // The length of the simulated video.
     static constexpr float kVideoSeconds = 5.0f;
@@ -27,7 +29,6 @@ private:
     engine::Ref<engine::Node> dialogBase(const char* title, const char* subtitle);
     void closeDialog();
     void finishVideo();
-    void joinRewardThread();
 
     std::function<void()> onQuit_;
     std::thread rewardThread_;

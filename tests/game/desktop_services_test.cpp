@@ -1,0 +1,55 @@
+// The simulated phone host: the rewarded video pays only when watched to the end, from a thread
+// of its own, and the exit dialog quits only when confirmed.
+#include <gtest/gtest.h>
+
+#include "app/desktop_services.h"
+#include "game/globals.h"
+#include "harness/game_harness.h"
+
+namespace {
+
+struct DesktopServicesTest : ::testing::Test {
+    void SetUp() override {
+        h.boot();
+        Set_Host_Services(&services);
+    }
+    void TearDown() override { Set_Host_Services(nullptr); }
+
+    GameHarness h;
+    int quits = 0;
+    app::DesktopServices services{[this] { ++quits; }};
+};
+
+}  // namespace
+
+TEST_F(DesktopServicesTest, VideoWatchedToTheEndPaysSeventyCoins) {
+    ObjClass::rewardAd();
+    ASSERT_NE(h.find("Host_Video_Progress"), nullptr);
+    h.step(app::DesktopServices::kVideoSeconds - 0.5);
+    EXPECT_EQ(isTotalCoin.load(), 0);
+    h.step(1.0);
+    services.waitForRewardDelivery();
+    EXPECT_EQ(isTotalCoin.load(), 70);
+    EXPECT_EQ(h.store().getInt("ILG_isTotalCoin"), 70);
+    EXPECT_EQ(h.find("Host_Video_Progress"), nullptr) << "the overlay closes";
+}
+
+TEST_F(DesktopServicesTest, VideoClosedEarlyPaysNothingAndTheOverlayTakesTheTouches) {
+    ObjClass::rewardAd();
+    h.step(1.0);
+    h.tap("Host_Video_Close");
+    h.step(app::DesktopServices::kVideoSeconds);
+    EXPECT_EQ(isTotalCoin.load(), 0);
+    EXPECT_FALSE(engine::Director::shared().isOverlayActive());
+}
+
+TEST_F(DesktopServicesTest, ExitDialogQuitsOnlyWhenConfirmed) {
+    ObjClass::exitGame();
+    h.tap("Host_Exit_No");
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(engine::Director::shared().isOverlayActive());
+    ObjClass::exitGame();
+    h.tap("Host_Exit_Yes");
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(h.eventsStartingWith("host exitpopup").size(), 2u);
+}
