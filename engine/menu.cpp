@@ -40,12 +40,13 @@ Menu::Menu() {
         selected_ = now;
         if (selected_) selected_->selected();
     };
-    listener->onTouchEnded = [this](const Touch&) {
+    listener->onTouchEnded = [this](const Touch& t) {
         Ref<MenuItemImage> item = std::move(selected_);
         selected_ = nullptr;
         if (!item) return;
         item->unselected();
-        item->activate();
+        // Only a touch that ends on the item it began on fires it.
+        if (itemAt(t.location) == item.get()) item->activate();
     };
     listener->onTouchCancelled = [this](const Touch&) {
         if (selected_) selected_->unselected();
