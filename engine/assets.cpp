@@ -3,7 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/log.h"
@@ -67,6 +67,19 @@ bool readPngSize(std::ifstream& in, int& w, int& h) {
     return w > 0 && h > 0;
 }
 
+// The number of a width="..." or height="..." attribute inside the root <svg ...> tag.
+bool svgAttribute(const std::string& tag, const char* name, int& out) {
+    std::string key = std::string(" ") + name + "=";
+    for (auto at = tag.find(key); at != std::string::npos; at = tag.find(key, at + 1)) {
+        size_t p = at + key.size();
+        if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
+        double v = std::atof(tag.c_str() + p + 1);
+        out = static_cast<int>(v + 0.5);
+        return out > 0;
+    }
+    return false;
+}
+
 bool readSvgSize(std::ifstream& in, int& w, int& h) {
     std::string head(4096, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
@@ -75,12 +88,9 @@ bool readSvgSize(std::ifstream& in, int& w, int& h) {
     if (tag == std::string::npos) return false;
     auto end = head.find('>', tag);
     std::string svg = head.substr(tag, end == std::string::npos ? std::string::npos : end - tag);
-    static const std::regex width(R"(\swidth\s*=\s*["']\s*([0-9.]+))"), height(R"(\sheight\s*=\s*["']\s*([0-9.]+))");
-    std::smatch mw, mh;
-    if (!std::regex_search(svg, mw, width) || !std::regex_search(svg, mh, height)) return false;
-    w = static_cast<int>(std::stod(mw[1]) + 0.5);
-    h = static_cast<int>(std::stod(mh[1]) + 0.5);
-    return w > 0 && h > 0;
+    for (char& c : svg)
+        if (c == '\n' || c == '\t' || c == '\r') c = ' ';
+    return svgAttribute(svg, "width", w) && svgAttribute(svg, "height", h);
 }
 
 }  // namespace
