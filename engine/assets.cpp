@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -39,6 +40,18 @@ fs::path& assetRoot() {
 std::map<std::string, Ref<Image>>& pictureCache() {
     static std::map<std::string, Ref<Image>> cache;
     return cache;
+}
+
+std::vector<std::string>& missingList() {
+    static std::vector<std::string> missing;
+    return missing;
+}
+
+void noteMissing(const std::string& kind, const std::string& name) {
+    auto& list = missingList();
+    std::string entry = kind + " " + name;
+    if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+    warnOnce("missing " + kind + " \"" + name + "\"");
 }
 
 fs::path firstExisting(const fs::path& dir, const std::string& name, std::initializer_list<const char*> extensions) {
@@ -111,6 +124,8 @@ const fs::path& Assets::root() { return assetRoot(); }
 
 void Assets::clearCache() { pictureCache().clear(); }
 
+std::vector<std::string> Assets::missingNames() { return missingList(); }
+
 Ref<Image> Assets::picture(const std::string& name) {
     if (name.empty()) return nullptr;
     auto& cache = pictureCache();
@@ -119,7 +134,7 @@ Ref<Image> Assets::picture(const std::string& name) {
     fs::path file = firstExisting(root() / "pictures", name, {".svg"});
     int w = 0, h = 0;
     if (file.empty()) {
-        warnOnce("missing picture \"" + name + "\"");
+        noteMissing("picture", name);
     } else if (!readImageSize(file, w, h)) {
         warnOnce("picture " + file.string() + " is not a readable PNG or SVG");
     } else {
@@ -131,13 +146,13 @@ Ref<Image> Assets::picture(const std::string& name) {
 
 fs::path Assets::soundPath(const std::string& name) {
     fs::path file = firstExisting(root() / "sounds", name, {".ogg", ".wav", ".mp3"});
-    if (file.empty()) warnOnce("missing sound \"" + name + "\"");
+    if (file.empty()) noteMissing("sound", name);
     return file;
 }
 
 fs::path Assets::particlePath(const std::string& name) {
     fs::path file = firstExisting(root() / "particles", name, {});
-    if (file.empty()) warnOnce("missing particle file \"" + name + "\"");
+    if (file.empty()) noteMissing("particle file", name);
     return file;
 }
 
@@ -159,7 +174,7 @@ fs::path Assets::fontPath(const std::string& name) {
     }
     fs::path local = root() / "fonts" / name;
     if (fs::is_regular_file(local, ec)) return local;
-    warnOnce("no font installed for \"" + name + "\"");
+    noteMissing("font", name);
     return {};
 }
 

@@ -50,6 +50,8 @@ public:
 
     // Drops cached pictures (tests that write their own files).
     static void clearCache();
+    // Every picture, sound, particle file and font name asked for that did not resolve.
+    static std::vector<std::string> missingNames();
 };
 
 // Reads width and height from a PNG or SVG header without decoding; false when unreadable.
