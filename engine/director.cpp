@@ -88,7 +88,8 @@ void Director::step(double dt) {
     ++frame_;
     Node::setCurrentFrame(frame_);
 
-    std::vector<Ref<Node>> nodes;
+    // The buffer of the last frame's list is reused so that ticking does not allocate.
+    std::vector<Ref<Node>> nodes = std::move(tickNodes_);
     if (outgoing_) collectRunning(outgoing_.get(), nodes);
     if (running_) collectRunning(running_.get(), nodes);
     if (overlay_) collectRunning(overlay_.get(), nodes);
@@ -103,6 +104,8 @@ void Director::step(double dt) {
     }
     applyPendingScene();
     if (SettingsStore::installed()) SettingsStore::shared().endFrame();
+    nodes.clear();
+    tickNodes_ = std::move(nodes);
 }
 
 void Director::stopAnimation() { animating_ = false; }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/node.h"
@@ -104,6 +105,7 @@ private:
     uint64_t frame_ = 0;
     bool animating_ = true;
     EventDispatcher dispatcher_;
+    std::vector<Ref<Node>> tickNodes_;  // empty between frames; only its buffer is reused
 };
 
 }  // namespace engine

@@ -164,16 +164,27 @@ size_t Node::getNumberOfRunningActions() const { return actions_.size(); }
 
 void Node::tickActions(double dt, uint64_t frame) {
     if (actions_.empty()) return;
-    std::vector<RunningAction> snapshot = actions_;
-    for (auto& ra : snapshot) {
-        if (ra.startFrame >= frame || ra.action->isDone()) continue;
-        ra.action->step(dt);
-        if (ra.action->isDone()) {
-            auto it = std::find_if(actions_.begin(), actions_.end(),
-                                   [&](const RunningAction& r) { return r.action == ra.action; });
-            if (it != actions_.end()) actions_.erase(it);
-        }
+    // A step may stop or start actions here, so the walk is over the actions as they were. One
+    // action needs no copy of the list, only a hold on the action itself.
+    if (actions_.size() == 1) {
+        RunningAction only = actions_.front();
+        stepAction(only, dt, frame);
+        return;
     }
+    // The copy's buffer is kept for the next frame so that ticking does not allocate.
+    std::vector<RunningAction> snapshot = std::move(actionSnapshot_);
+    snapshot.assign(actions_.begin(), actions_.end());
+    for (const auto& ra : snapshot) stepAction(ra, dt, frame);
+    snapshot.clear();
+    actionSnapshot_ = std::move(snapshot);
+}
+
+void Node::stepAction(const RunningAction& ra, double dt, uint64_t frame) {
+    if (ra.startFrame >= frame || ra.action->isDone()) return;
+    ra.action->step(dt);
+    if (!ra.action->isDone()) return;
+    auto it = std::find_if(actions_.begin(), actions_.end(), [&](const RunningAction& r) { return r.action == ra.action; });
+    if (it != actions_.end()) actions_.erase(it);
 }
 
 void Node::schedule(ScheduleFn fn, const std::string& key, float interval, unsigned repeat, float delay) {
@@ -218,8 +229,9 @@ bool Node::fireTimer(Timer& t, double dt) {
 
 void Node::tickSchedules(double dt, uint64_t frame) {
     if (timers_.empty()) return;
-    std::vector<std::string> keys;
-    keys.reserve(timers_.size());
+    // Timers are found again by key, since a callback may change the list; the key list's buffer
+    // is kept for the next frame so that ticking does not allocate.
+    std::vector<std::string> keys = std::move(scheduleKeys_);
     for (const auto& t : timers_)
         if (t.startFrame < frame) keys.push_back(t.key);
     Ref<Node> self(this);
@@ -232,6 +244,8 @@ void Node::tickSchedules(double dt, uint64_t frame) {
         // The callback may have rescheduled the same key; only remove the timer that fired.
         std::erase_if(timers_, [&](const Timer& t) { return t.key == key && t.startFrame == identity && t.firstFired; });
     }
+    keys.clear();
+    scheduleKeys_ = std::move(keys);
 }
 
 void Node::addTouchListener(Ref<TouchListener> listener) {

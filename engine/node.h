@@ -171,6 +171,7 @@ private:
 
     void insertChild(Node* child, int localZ);
     void detachChild(size_t index);
+    void stepAction(const RunningAction& ra, double dt, uint64_t frame);
     static bool fireTimer(Timer& t, double dt);
 
     Node* parent_ = nullptr;
@@ -198,7 +199,9 @@ private:
     bool running_ = false;
 
     std::vector<RunningAction> actions_;
+    std::vector<RunningAction> actionSnapshot_;  // empty between ticks; only its buffer is reused
     std::vector<Timer> timers_;
+    std::vector<std::string> scheduleKeys_;  // empty between ticks; only its buffer is reused
     std::vector<Ref<TouchListener>> touchListeners_;
     std::vector<Ref<KeyListener>> keyListeners_;
 
