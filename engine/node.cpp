@@ -106,8 +106,11 @@ uint8_t Node::getDisplayedOpacity() const {
 Affine Node::nodeToParentTransform() const {
     Vec2 anchorPts{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     Vec2 origin = ignoreAnchor_ ? position_ + anchorPts : position_;
-    return Affine::translation(origin.x, origin.y) * Affine::rotationClockwise(rotation_) *
-           Affine::scaling(scaleX_, scaleY_) * Affine::translation(-anchorPts.x, -anchorPts.y);
+    // translation(origin) * rotation * scaling * translation(-anchorPts), multiplied out: every
+    // node is drawn each frame, and the full products spend most of their work on zeros.
+    Affine r = Affine::rotationClockwise(rotation_);
+    float a = r.a * scaleX_, b = r.b * scaleX_, c = r.c * scaleY_, d = r.d * scaleY_;
+    return {a, b, c, d, a * -anchorPts.x + c * -anchorPts.y + origin.x, b * -anchorPts.x + d * -anchorPts.y + origin.y};
 }
 
 Affine Node::nodeToWorldTransform() const {
