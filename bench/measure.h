@@ -1,0 +1,20 @@
+// How every benchmark is measured: several short repetitions, run in shuffled order with the
+// others (main turns that on), so both sides of a figure meet the same machine load. The
+// figures use the fastest repetition, the one least disturbed by other work on the machine.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace bench {
+
+inline constexpr const char* kFastest = "min";
+
+inline void measured(benchmark::internal::Benchmark* b) {
+    b->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
+        kFastest, [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+}  // namespace bench

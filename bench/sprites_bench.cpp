@@ -1,0 +1,128 @@
+// Bunnymark: animated sprites drawn with SDL's software renderer, through the engine and as a
+// plain SDL program that moves and draws the same textures with the same transform math.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "bench/measure.h"
+#include "bench/motion.h"
+#include "engine/assets.h"
+#include "engine/director.h"
+#include "engine/render.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+// An offscreen 1024x768 surface with a software renderer on it, the same for both sides.
+class SoftwareTarget {
+public:
+    SoftwareTarget()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {}
+    ~SoftwareTarget() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+};
+
+void BM_SpritesEngine(benchmark::State& state) {
+    auto field = bench::moverField(static_cast<int>(state.range(0)));
+    SoftwareTarget target;
+    if (!target.renderer()) return state.SkipWithError(SDL_GetError());
+    auto& director = engine::Director::shared();
+    bench::runMoverScene(field, bench::MoverNode::Sprite);
+    auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
+    for (auto _ : state) {
+        director.step(bench::kFrame);
+        director.render(*renderer);
+        SDL_RenderPresent(target.renderer());
+    }
+    director.reset();
+}
+
+// The textures made from the same decoded pixels the engine uploads.
+class PlainTextures {
+public:
+    explicit PlainTextures(SDL_Renderer* renderer) {
+        for (const char* name : bench::kPictures) {
+            auto image = engine::Assets::picture(name);
+            const auto& px = image->pixels();
+            SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                                 image->width(), image->height());
+            SDL_UpdateTexture(tex, nullptr, px.data(), image->width() * 4);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            textures_.push_back({tex, static_cast<float>(image->width()), static_cast<float>(image->height())});
+        }
+    }
+    ~PlainTextures() {
+        for (const auto& t : textures_) SDL_DestroyTexture(t.texture);
+    }
+    PlainTextures(const PlainTextures&) = delete;
+    PlainTextures& operator=(const PlainTextures&) = delete;
+
+    struct Texture {
+        SDL_Texture* texture;
+        float width, height;
+    };
+    const Texture& operator[](int i) const { return textures_[static_cast<size_t>(i)]; }
+
+private:
+    std::vector<Texture> textures_;
+};
+
+// A sprite centred on its position, scaled, turned clockwise, with y up in the design frame
+// and flipped to y down in pixels.
+void drawPlainSprite(SDL_Renderer* renderer, const PlainTextures::Texture& tex, const bench::PlainMover& mover,
+                     float scale) {
+    float radians = mover.rotation * 3.14159265358979323846f / 180.0f;
+    float cs = std::cos(radians), sn = std::sin(radians);
+    float hw = tex.width * scale / 2, hh = tex.height * scale / 2;
+    const float xs[4] = {-hw, hw, hw, -hw};
+    const float ys[4] = {-hh, -hh, hh, hh};
+    const float us[4] = {0, 1, 1, 0};
+    const float vs[4] = {1, 1, 0, 0};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        float x = mover.position.x + cs * xs[i] + sn * ys[i];
+        float y = mover.position.y - sn * xs[i] + cs * ys[i];
+        v[i].position = {x, static_cast<float>(kHeight) - y};
+        v[i].color = {255, 255, 255, 255};
+        v[i].tex_coord = {us[i], vs[i]};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, tex.texture, v, 4, indices, 6);
+}
+
+void BM_SpritesPlainSdl(benchmark::State& state) {
+    auto field = bench::moverField(static_cast<int>(state.range(0)));
+    SoftwareTarget target;
+    if (!target.renderer()) return state.SkipWithError(SDL_GetError());
+    SDL_Renderer* renderer = target.renderer();
+    PlainTextures textures(renderer);
+    std::vector<bench::PlainMover> movers(field.begin(), field.end());
+    for (auto _ : state) {
+        for (size_t i = 0; i < movers.size(); ++i) movers[i].advance(bench::kFrame, field[i]);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (size_t i = 0; i < movers.size(); ++i)
+            drawPlainSprite(renderer, textures[field[i].picture], movers[i], field[i].scale);
+        SDL_RenderPresent(renderer);
+    }
+}
+
+}  // namespace
+
+// Frames here take tens of milliseconds, so each repetition gets more time.
+BENCHMARK(BM_SpritesEngine)->Apply(bench::measured)->MinTime(0.25)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesPlainSdl)->Apply(bench::measured)->MinTime(0.25)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
