@@ -1,7 +1,234 @@
 #include "game/menus/main_screen.h"
 
-engine::Ref<engine::Scene> Main_Screen::createScene() { return Make_Screen_Scene<Main_Screen>("Main_Screen"); }
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
-bool Main_Screen::init() { return true; }
+#include "engine/audio.h"
+#include "engine/store.h"
+#include "game/globals.h"
+#include "game/host/obj_class.h"
+#include "game/menus/shop_screen_1.h"
 
-void Main_Screen::Reset_All() {}
+using namespace engine;
+
+namespace {
+
+struct Fish_Path {
+    Vec2 start;
+    float swimSeconds;
+    float returnX;
+    float pauseSeconds;
+};
+
+// Fish 1 to 5 in design units; fish 5 turns round and swims back instead of jumping back.
+constexpr Fish_Path kFishPaths[5] = {
+    {{951, 681}, 20, 1500, 2}, {{618, 503}, 20, 1600, 3}, {{289, 471}, 25, 1500, 6},
+    {{1300, 111}, 20, 1500, 5}, {{360, 581}, 20, 1500, 6},
+};
+
+constexpr float kFishLeftEdge = -300;
+
+// A button that has not grown yet has an empty box, and an empty box holds no tap, not even one
+// exactly on the button's position.
+bool Hit(const Node* button, Vec2 point) {
+    Rect box = button->getBoundingBox();
+    return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
+}
+
+struct Reset_Write {
+    std::string key;
+    SettingsStore::Value value;
+};
+
+// The full reset's store writes, in the order they are made.
+std::vector<Reset_Write> Reset_Writes() {
+    std::vector<Reset_Write> writes{
+        {"ILG_RaftDone", false},   {"ILG_Day", 1},          {"ILG_isFireWoodCNT", 4},
+        {"ILG_RaftStatus", 0},     {"ILG_RaftDone", false}, {"ILG_Reset", false},
+        {"ILG_BottleThrueCNT", 0}, {Slot_Key("ILG_MPRemainLifeFLT", 3), 5.0f},
+        {Slot_Key("ILG_MPRemainLifeFLT", 4), 5.0f},
+    };
+    const int lives[7] = {0, 0, 2, 0, 0, 8, 10};
+    for (int i = 1; i <= 6; ++i) writes.push_back({Slot_Key("ILG_MPRemainLifeINT", i), lives[i]});
+    for (int i = 1; i <= 5; ++i) writes.push_back({Slot_Key("ILG_FishSpear", i), 0});
+    writes.push_back({Slot_Key("ILG_FishSpear", 2), 1});
+    writes.push_back({"ILG_Reset", false});
+    return writes;
+}
+
+void Write_And_Flush(SettingsStore& store, const Reset_Write& w) {
+    std::visit(
+        [&](auto v) {
+            using T = decltype(v);
+            if constexpr (std::is_same_v<T, bool>) store.setBool(w.key, v);
+            else if constexpr (std::is_same_v<T, int>) store.setInt(w.key, v);
+            else store.setFloat(w.key, v);
+        },
+        w.value);
+    store.flush();
+}
+
+}  // namespace
+
+Ref<Scene> Main_Screen::createScene() { return Make_Screen_Scene<Main_Screen>("Main_Screen"); }
+
+bool Main_Screen::init() {
+    Layer_Prologue();
+    EnergyTime = 40;
+    PreDayCNT = DayCNT;
+    isDayChange = true;
+    BG_1 = Background("IG_MS_BG_1.png", "BG_1");
+    Add_Fish();
+    BG_1_Over = Background("IG_MS_BG_1.png", "BG_1_Over");
+    BG_1_Over->setOpacity(150);
+    BG_2 = Background("IG_MS_BG_2.png", "BG_2");
+    BG_3 = Background("IG_MS_BG_3.png", "BG_3");
+    Add_Foreground();
+    if (SettingsStore::shared().getBool("ILG_Reset")) Reset_All();
+    Wire_Input();
+    return true;
+}
+
+Sprite* Main_Screen::Background(const char* picture, const std::string& name) {
+    Sprite* bg = Add(Sprite::create(picture), name);
+    bg->setPosition(Centre());
+    Window_Scaled(bg);
+    return bg;
+}
+
+void Main_Screen::Add_Fish() {
+    for (int i = 1; i <= 5; ++i) {
+        const Fish_Path& path = kFishPaths[i - 1];
+        Sprite* fish = Add(Sprite::create(Format("IG_MS_fish_%d_1.png", i)), Format("Fish[%d]", i));
+        Fish[i - 1] = fish;
+        fish->setScale(0.5f * fx() * Scale_XY, 0.5f * fy());
+        fish->setPosition(Design(path.start.x, path.start.y));
+        auto frames = frameNames(Format("IG_MS_fish_%d_%%d.png", i), 1, 4);
+        Fish_Animation[i - 1] = fish->runAction(repeatForever(animate(std::move(frames), 0.1)));
+        Vec2 left = Design(kFishLeftEdge, path.start.y);
+        Vec2 right = Design(path.returnX, path.start.y);
+        if (i < 5) {
+            fish->runAction(repeatForever(
+                sequence({moveTo(path.swimSeconds, left), place(right), delayTime(path.pauseSeconds)})));
+        } else {
+            fish->runAction(repeatForever(sequence({flipX(false), moveTo(path.swimSeconds, left), flipX(true),
+                                                    moveTo(path.swimSeconds, right), delayTime(path.pauseSeconds)})));
+        }
+    }
+}
+
+void Main_Screen::Add_Foreground() {
+    const float sx = Scale_XY * fx(), sy = fy();
+
+    Main_Char = Add(Sprite::create("IG_MS_Main_Char.png"), "Main_Char");
+    Main_Char->setPosition(Design(821, 245));
+    Main_Char->setAnchorPoint({0.5f, 0});
+    Main_Char->setScale(sx, 0);
+    Main_Char->runAction(sequence({delayTime(1), easeBackOut(scaleTo(1, sx, sy))}));
+
+    Play_Button = Add(Sprite::create("IG_MS_play.png"), "Play_Button");
+    Play_Button->setPosition(Design(512, 270));
+    Play_Button->setScale(0);
+    Play_Button->runAction(repeatForever(sequence(
+        {delayTime(1.5), scaleTo(0.2, 1.1f * sx, sy), scaleTo(0.2, 0.9f * sx, 0.9f * sy), scaleTo(0.2, sx, sy)})));
+
+    Shop_Button = Add(Sprite::create("IG_MS_ads.png"), "Shop_Button");
+    Shop_Button->setPosition(Design(340, 296));
+    Shop_Button->setScale(0);
+    Shop_Button->runAction(sequence({delayTime(2.5), easeBackOut(scaleTo(1, sx, sy))}));
+
+    Add_Switches();
+
+    Title_Sprite = Add(Sprite::create("IG_MS_Title_android.png"), "Title_Sprite");
+    Title_Sprite->setPosition(Design(504, 1200));
+    Button_Scaled(Title_Sprite);
+    Title_Sprite->runAction(sequence({delayTime(1), moveTo(1, Design(504, 512))}));
+
+    Tree_Sprite = Add(Sprite::create("IG_MS_tree_thad.png"), "Tree_Sprite");
+    Tree_Sprite->setPosition(Design(200, 415));
+    Button_Scaled(Tree_Sprite);
+    Leaves_Sprite = Add(Sprite::create("IG_MS_leaves.png"), "Leaves_Sprite", 0, Tree_Sprite);
+    Leaves_Sprite->setPosition(151, 452);
+    Leaves_Sprite->setAnchorPoint({0.5f, 0.3f});
+    Leaves_Sprite->runAction(
+        repeatForever(sequence({rotateTo(2, 5), rotateTo(2, 0), rotateTo(2, -5), rotateTo(2, 0)})));
+}
+
+// The switches slide in from the left edge showing what the player chose earlier in this run.
+void Main_Screen::Add_Switches() {
+    Sound_Button = Add(Sprite::create(isVocal ? "IG_MS_sound_on.png" : "IG_MS_sound_off.png"), "Sound_Button");
+    Sound_Button->setPosition(Design(-300, 723));
+    Button_Scaled(Sound_Button);
+    Sound_Button->runAction(sequence({delayTime(3.5), easeBackOut(moveTo(1, Design(127, 723)))}));
+
+    Music_Button = Add(Sprite::create(isMusic ? "IG_MS_Music_on.png" : "IG_MS_Music_off.png"), "Music_Button");
+    Music_Button->setPosition(Design(-300, 723));
+    Button_Scaled(Music_Button);
+    Music_Button->runAction(sequence({delayTime(4), easeBackOut(moveTo(1, Design(44, 723)))}));
+}
+
+// The island hub comes later; until it exists play leads nowhere.
+void Main_Screen::Replace_Level() {}
+
+void Main_Screen::Open_Shop_Popup() {
+    auto shop = make<Shop_Screen_1>();
+    shop->init();
+    Add(shop, "Shop_Screen_1", 120);
+}
+
+void Main_Screen::Reset_All() {
+    auto& store = SettingsStore::shared();
+    for (const auto& w : Reset_Writes()) Write_And_Flush(store, w);
+    DayCNT = store.getInt("ILG_Day");
+    isFireWoodCNT = store.getInt("ILG_isFireWoodCNT");
+    MPRemainLifeFLT[3] = store.getFloat(Slot_Key("ILG_MPRemainLifeFLT", 3));
+    MPRemainLifeFLT[4] = store.getFloat(Slot_Key("ILG_MPRemainLifeFLT", 4));
+    for (int i : {1, 2, 3, 4, 6}) MPRemainLifeINT[i] = store.getInt(Slot_Key("ILG_MPRemainLifeINT", i));
+    MPRemainLifeINT[5] = 2 * isFireWoodCNT;
+    for (int i = 1; i <= 5; ++i) FishSpear[i] = store.getInt(Slot_Key("ILG_FishSpear", i));
+}
+
+void Main_Screen::onTouchesEnded(const Touch&) {
+    if (Hit(Play_Button, Touch_Pos)) Play_Tapped();
+    else if (Hit(Music_Button, Touch_Pos)) Music_Tapped();
+    else if (Hit(Sound_Button, Touch_Pos)) Sound_Tapped();
+    else if (Hit(Shop_Button, Touch_Pos)) Shop_Tapped();
+}
+
+Ref<Action> Main_Screen::Button_Press(std::function<void()> then) const {
+    const float sx = Scale_XY * fx(), sy = fy();
+    return sequence({scaleTo(0.2, 0.9f * sx, 0.9f * sy), scaleTo(0.2, sx, sy), callFunc(std::move(then))});
+}
+
+// Input stays off: the menu is on its way out.
+void Main_Screen::Play_Tapped() {
+    Touch_Disable();
+    Tap_Sound();
+    Play_Button->runAction(Button_Press([this] { Replace_Level(); }));
+}
+
+void Main_Screen::Music_Tapped() {
+    isMusic = isMusic ? 0 : 1;
+    Music_Button->setTexture(isMusic ? "IG_MS_Music_on.png" : "IG_MS_Music_off.png");
+    Audio::shared().setBackgroundMusicVolume(isMusic ? 0.2f : 0.0f);
+    Tap_Sound();
+}
+
+void Main_Screen::Sound_Tapped() {
+    isVocal = isVocal ? 0 : 1;
+    Sound_Button->setTexture(isVocal ? "IG_MS_sound_on.png" : "IG_MS_sound_off.png");
+    Audio::shared().setEffectsVolume(isVocal ? 1.0f : 0.00001f);
+    Tap_Sound();
+}
+
+// The shop turns input back on once it is ready.
+void Main_Screen::Shop_Tapped() {
+    Tap_Sound();
+    Touch_Disable();
+    Shop_Button->runAction(Button_Press([this] { Open_Shop_Popup(); }));
+}
+
+void Main_Screen::Back_Action() { ObjClass::exitGame(); }

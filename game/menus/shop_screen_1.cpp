@@ -1,5 +1,205 @@
 #include "game/menus/shop_screen_1.h"
 
-engine::Ref<engine::Scene> Shop_Screen_1::createScene() { return Make_Screen_Scene<Shop_Screen_1>("Shop_Screen_1"); }
+#include <cstdio>
 
-bool Shop_Screen_1::init() { return true; }
+#include "engine/audio.h"
+#include "engine/store.h"
+#include "game/globals.h"
+#include "game/host/obj_class.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFont = "BradBunR.ttf";
+constexpr float kFontSize = 38;
+constexpr int kVideoCoins = 70;
+constexpr int kFirstItemTag = 20;
+
+struct Shop_Item {
+    Vec2 picture;
+    Vec2 button;
+    int price;
+    // What the item adds to, and the store key of that count.
+    int* count;
+    const char* keyPrefix;
+    int slot;
+};
+
+// Items 0 to 3: spear of the first kind, spear of the second kind, message bottle, panda grab.
+const Shop_Item kItems[4] = {
+    {{329, 509}, {331, 460}, 25, &FishSpear[2], "ILG_FishSpear", 2},
+    {{517, 509}, {521, 460}, 40, &FishSpear[3], "ILG_FishSpear", 3},
+    {{704, 509}, {707, 460}, 40, &MPRemainLifeINT[2], "ILG_MPRemainLifeINT", 2},
+    {{517, 342}, {521, 295}, 70, &FishSpear[1], "ILG_FishSpear", 1},
+};
+
+void Log_Button_Ended() { std::puts("Button clicked ENDED"); }
+
+}  // namespace
+
+Ref<Scene> Shop_Screen_1::createScene() { return Make_Screen_Scene<Shop_Screen_1>("Shop_Screen_1"); }
+
+bool Shop_Screen_1::init() {
+    Add_Backdrop_And_Panel();
+    Add_Tabs();
+    Add_Coin_Page();
+    Add_Item_Page();
+    LeftAction();
+    Add_Coin_Display();
+    schedule([this](float) { Coin_Update(); }, "Coin_Update");
+    Wire_Input();
+    return true;
+}
+
+// The backdrop is a menu item with no action so that it claims, and so hides from the screen
+// below, every touch the panel's own buttons do not take.
+void Shop_Screen_1::Add_Backdrop_And_Panel() {
+    Node* menu = Add(Menu::create(), "Shop_Backdrop_Menu");
+    menu->setPosition(Centre());
+    Shop_Backdrop = Add(MenuItemImage::create("blackBg.png"), "Shop_Backdrop", 0, menu);
+    Window_Scaled(Shop_Backdrop);
+    Shop_Backdrop->setOpacity(180);
+
+    Shop_Bg = Add(Sprite::create("IG_SP_BG_1.png"), "Shop_Bg");
+    Shop_Bg->setPosition(Design(513, 421));
+    Window_Scaled(Shop_Bg);
+
+    Close_Item = Add_Menu_Item("CM_close.png", "Close_Item", Design(835, 630), [this](auto*) { CloseAction(); });
+    Window_Scaled(Close_Item);
+}
+
+// The tabs are invisible: the panel picture draws them, the items only take the taps.
+void Shop_Screen_1::Add_Tabs() {
+    Coin_Tab = Add_Menu_Item("IG_SP_price_back.png", "Coin_Tab", Design(393, 674), [this](auto*) { LeftAction(); });
+    Item_Tab = Add_Menu_Item("IG_SP_price_back.png", "Item_Tab", Design(630, 674), [this](auto*) { RightAction(); });
+    for (MenuItemImage* tab : {Coin_Tab, Item_Tab}) {
+        tab->setScale(1.5f * fx(), 1.5f * fy());
+        tab->setOpacity(0);
+    }
+}
+
+void Shop_Screen_1::Add_Coin_Page() {
+    Video_Sprite = Add(Sprite::create(Format("IG_SP_Black_MS_%d.png", 1)), "Video_Sprite");
+    Video_Sprite->setPosition(Design(329, 509));
+    Window_Scaled(Video_Sprite);
+    Video_Button = Add_Price_Button("Video_Button", Design(331, 460), 0,
+                                    [this](WidgetButton* b, TouchEventType t) { onButtonClick(b, t); });
+    Video_Label = Add_Price_Label(Video_Button, "Video_Label", kVideoCoins);
+}
+
+void Shop_Screen_1::Add_Item_Page() {
+    for (int i = 0; i < 4; ++i) {
+        const Shop_Item& item = kItems[i];
+        Item_Sprite[i] = Add(Sprite::create(Format("IG_SP_Black_IS_%d.png", i + 1)), Format("Item_Sprite[%d]", i));
+        Item_Sprite[i]->setPosition(Design(item.picture.x, item.picture.y));
+        Window_Scaled(Item_Sprite[i]);
+        Item_Button[i] = Add_Price_Button(Format("Item_Button[%d]", i), Design(item.button.x, item.button.y),
+                                          kFirstItemTag + i,
+                                          [this](WidgetButton* b, TouchEventType t) { onButtonClickIS(b, t); });
+        Item_Price_Label[i] = Add_Price_Label(Item_Button[i], Format("Item_Price_Label[%d]", i), item.price);
+    }
+}
+
+void Shop_Screen_1::Add_Coin_Display() {
+    Coin_Display = Add(Sprite::create("IG_SP_CoidDisplay.png"), "Coin_Display");
+    Coin_Display->setPosition(Design(513, 209));
+    Window_Scaled(Coin_Display);
+    Coin_Label = Add(Label::create(Format("%d", isTotalCoin.load()), kFont, kFontSize), "Coin_Label", 0, Coin_Display);
+    Coin_Label->setAlignment(TextAlign::Center);
+    Coin_Label->setPosition(94, 31);
+}
+
+// Each touchable item sits alone in a menu at the layer's origin.
+MenuItemImage* Shop_Screen_1::Add_Menu_Item(const char* picture, const std::string& name, Vec2 at,
+                                            MenuItemImage::Callback action) {
+    Node* menu = Add(Menu::create(), name + "_Menu");
+    MenuItemImage* item = Add(MenuItemImage::create(picture, {}, std::move(action)), name, 0, menu);
+    item->setPosition(at);
+    return item;
+}
+
+WidgetButton* Shop_Screen_1::Add_Price_Button(const std::string& name, Vec2 at, int tag, WidgetButton::Handler handler) {
+    WidgetButton* button = Add(WidgetButton::create("IG_SP_price_backcoin.png"), name);
+    button->setPosition(at);
+    button->setScale(1);
+    button->setEnabled(true);
+    button->setTag(tag);
+    button->setHandler(std::move(handler));
+    return button;
+}
+
+// The label carries its price as its tag: the purchase reads the price from there.
+Label* Shop_Screen_1::Add_Price_Label(WidgetButton* button, const std::string& name, int price) {
+    Label* label = Add(Label::create(Format("%d", price), kFont, kFontSize), name, 0, button);
+    label->setAnchorPoint({0, 0.5f});
+    Size size = button->getContentSize();
+    label->setPosition(size.width * 0.5f - 10, size.height * 0.5f);
+    label->setTag(price);
+    return label;
+}
+
+void Shop_Screen_1::Show_Items(bool shown) {
+    for (int i = 0; i < 4; ++i) {
+        Item_Sprite[i]->setVisible(shown);
+        Item_Button[i]->setVisible(shown);
+        Item_Button[i]->setEnabled(shown);
+    }
+}
+
+void Shop_Screen_1::LeftAction() {
+    Tap_Sound();
+    Show_Items(false);
+    Video_Sprite->setVisible(true);
+    Video_Button->setVisible(true);
+    Video_Button->setEnabled(true);
+    Shop_Bg->setTexture("IG_SP_BG_1.png");
+}
+
+void Shop_Screen_1::RightAction() {
+    Tap_Sound();
+    Video_Sprite->setVisible(false);
+    Video_Button->setVisible(false);
+    Video_Button->setEnabled(false);
+    Shop_Bg->setTexture("IG_SP_BG_2.png");
+    Show_Items(true);
+}
+
+// The coins come later, from the host's reward callback; Coin_Update shows them.
+void Shop_Screen_1::onButtonClick(WidgetButton* sender, TouchEventType type) {
+    if (type != TouchEventType::Ended) return;
+    Log_Button_Ended();
+    int key = sender->getTag() % 100;
+    Tap_Sound();
+    if (key == 0) ObjClass::rewardAd();
+}
+
+void Shop_Screen_1::onButtonClickIS(WidgetButton* sender, TouchEventType type) {
+    if (type != TouchEventType::Ended) return;
+    Log_Button_Ended();
+    int key = sender->getTag() % 100;
+    Tap_Sound();
+    int index = key - kFirstItemTag;
+    if (index < 0 || index > 3) return;
+    // A reward may credit coins on the host's thread at any moment, so the balance check and the
+    // debit happen as one step.
+    if (!Spend_Coins(Item_Price_Label[index]->getTag())) return;
+    const Shop_Item& item = kItems[index];
+    *item.count += 1;
+    auto& store = SettingsStore::shared();
+    store.setInt(Slot_Key(item.keyPrefix, item.slot), *item.count);
+    store.flush();
+}
+
+void Shop_Screen_1::Coin_Update() { Coin_Label->setString(Format("%d", isTotalCoin.load())); }
+
+void Shop_Screen_1::CloseAction() {
+    isShop_OpenIN = true;
+    Audio::shared().stopAllEffects();
+    Tap_Sound();
+    const float sx = Scale_XY * fx(), sy = fy();
+    Close_Item->runAction(
+        sequence({scaleTo(0.1, 0.9f * sx, 0.9f * sy), scaleTo(0.1, sx, sy), callFunc([this] { replace_Close(); })}));
+}
+
+void Shop_Screen_1::replace_Close() { removeFromParent(); }
