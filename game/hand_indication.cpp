@@ -1,15 +1,103 @@
 #include "game/hand_indication.h"
 
-engine::Ref<Hand_Indication> Hand_Indication::create() {
-    auto h = engine::make<Hand_Indication>();
-    h->init();
-    return h;
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/store.h"
+#include "game/globals.h"
+#include "game/menus/deth_view.h"
+#include "game/screen.h"
+
+using namespace engine;
+
+namespace {
+
+const Vec2 kHandAway{Hand_Indication::kOutOfSight, Hand_Indication::kOutOfSight};
+
+int Drain_Meter(int slot) {
+    MPRemainLifeINT[slot] -= 2;
+    auto& store = SettingsStore::shared();
+    store.setInt(Slot_Key("ILG_MPRemainLifeINT", slot), MPRemainLifeINT[slot]);
+    store.flush();
+    return MPRemainLifeINT[slot];
 }
 
-bool Hand_Indication::init() { return true; }
-void Hand_Indication::OneWayMove(engine::Vec2, engine::Vec2, int, float, float, float, unsigned) {}
-void Hand_Indication::HideHand() {}
-void Hand_Indication::Energyshedul_hnd() {}
-void Hand_Indication::EnergyUnshedul_hnd() {}
-void Hand_Indication::Energy_Counter_hnd() {}
-void Hand_Indication::Energy_Down_hnd() {}
+// False when the stock ran out; an empty stock is left unstored, the death screen follows at once.
+bool Drain_Stock(int slot) {
+    MPRemainLifeFLT[slot] -= 0.5f;
+    if (MPRemainLifeFLT[slot] <= 0) {
+        MPRemainLifeFLT[slot] = 0;
+        return false;
+    }
+    auto& store = SettingsStore::shared();
+    store.setFloat(Slot_Key("ILG_MPRemainLifeFLT", slot), MPRemainLifeFLT[slot]);
+    store.flush();
+    return true;
+}
+
+void Store_Fire_Wood() {
+    isFireWoodCNT = MPRemainLifeINT[5] / 2;
+    auto& store = SettingsStore::shared();
+    store.setInt("ILG_isFireWoodCNT", isFireWoodCNT);
+    store.flush();
+}
+
+void Die(int reason, int type) {
+    DethReasone = reason;
+    Director::shared().replaceScene(Deth_View::createScene(type));
+}
+
+}  // namespace
+
+Ref<Hand_Indication> Hand_Indication::create() {
+    auto layer = make<Hand_Indication>();
+    layer->setName("Hand_Indication");
+    layer->init();
+    return layer;
+}
+
+bool Hand_Indication::init() {
+    auto hand = Sprite::create("Hand_Indication.png");
+    hand->setName("Hand_Sprite");
+    hand->setAnchorPoint({0.3f, 1.0f});
+    hand->setScale(0 * Screen_Layer::fx(), 0 * Screen_Layer::fy());
+    hand->setOpacity(0);
+    hand->setPosition(kHandAway);
+    addChild(hand.get(), 0);
+    Hand_Sprite = hand.get();
+    return true;
+}
+
+void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int angle, float delay, float moveTime, float scale,
+                                 unsigned times) {
+    Hand_Sprite->setPosition(from);
+    Hand_Sprite->setRotation(static_cast<float>(angle));
+    Hand_Sprite->setScale((Screen_Layer::fx() + Screen_Layer::fy()) * 0.5f * scale);
+    auto oneWay = sequence({fadeTo(0, 255), moveTo(moveTime, to), fadeTo(0.5, 0), place(from)});
+    Hand_Sprite->runAction(sequence({delayTime(delay), repeat(oneWay, times), fadeTo(0, 0), place(kHandAway)}));
+}
+
+void Hand_Indication::HideHand() {
+    Hand_Sprite->stopAllActions();
+    Hand_Sprite->setOpacity(0);
+    Hand_Sprite->setPosition(kHandAway);
+}
+
+void Hand_Indication::Energyshedul_hnd() {
+    schedule([this](float) { Energy_Counter_hnd(); }, "Energy_Counter_hnd", 1.0f);
+}
+
+void Hand_Indication::EnergyUnshedul_hnd() { unschedule("Energy_Counter_hnd"); }
+
+void Hand_Indication::Energy_Counter_hnd() {
+    if (--EnergyTime > 0) return;
+    Energy_Down_hnd();
+    EnergyTime = 40;
+}
+
+void Hand_Indication::Energy_Down_hnd() {
+    if (Drain_Meter(5) <= 0) return Die(5, 1);
+    if (Drain_Meter(6) < 1) return Die(6, 4);
+    Store_Fire_Wood();
+    if (!Drain_Stock(3)) return Die(3, 2);
+    if (!Drain_Stock(4)) return Die(4, 3);
+}

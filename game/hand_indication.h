@@ -7,16 +7,23 @@
 
 class Hand_Indication : public engine::Layer {
 public:
+    // The hand rests here while it is not pointing at anything.
+    static constexpr float kOutOfSight = 100000000;
+
+    // A new layer with its init already run.
     static engine::Ref<Hand_Indication> create();
     bool init();
 
+    // Sends the hand from -> to, times over, after delay. Callers HideHand first if it may be running.
     void OneWayMove(engine::Vec2 from, engine::Vec2 to, int angle, float delay, float moveTime, float scale,
                     unsigned times);
     void HideHand();
 
     void Energyshedul_hnd();
     void EnergyUnshedul_hnd();
+    // One second of the shared EnergyTime countdown; drains the meters when it runs out.
     void Energy_Counter_hnd();
+    // Drains fire, rest, water and fish in that order; the first one to run out ends the game.
     void Energy_Down_hnd();
 
     engine::Sprite* Hand_Sprite = nullptr;

@@ -1,5 +1,86 @@
 #include "game/menus/congratulation_view.h"
 
-engine::Ref<engine::Scene> Congratulation_View::createScene() { return Make_Screen_Scene<Congratulation_View>("Congratulation_View"); }
+#include <cstdio>
+#include <string>
 
-bool Congratulation_View::init() { return true; }
+#include "engine/director.h"
+#include "game/globals.h"
+#include "game/menus/main_screen.h"
+
+using namespace engine;
+
+namespace {
+
+// Coins earned are the days survived; day 1 has survived none.
+std::string Result_Text() {
+    const char* pattern =
+        DayCNT == 2 ? "You've survived %d day \n and Earned %d" : "You've survived %d days \n and Earned %d";
+    int days = DayCNT - 1;
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, days, days);
+    return text;
+}
+
+}  // namespace
+
+Ref<Scene> Congratulation_View::createScene() { return Make_Screen_Scene<Congratulation_View>("Congratulation_View"); }
+
+bool Congratulation_View::init() {
+    Layer_Prologue();
+    Add_Island();
+    Add_Board();
+    Wire_Input();
+    return true;
+}
+
+void Congratulation_View::Add_Island() {
+    Water_BG = Add(Sprite::create("MP_water.png"), "Water_BG");
+    Water_Animate = Add(Sprite::create("MP_water_animate.png"), "Water_Animate");
+    Island_Sprite = Add(Sprite::create("MP_island.png"), "Island_Sprite");
+    for (Sprite* s : {Water_BG, Water_Animate, Island_Sprite}) {
+        s->setPosition(Centre());
+        Window_Scaled(s);
+    }
+
+    Tree_1 = Add(Sprite::create("MP_tree_1.png"), "Tree_1");
+    Tree_1->setPosition(Design(212, 280));
+    Window_Scaled(Tree_1);
+    Tree_1->setAnchorPoint({0.4f, 0});
+
+    Tree_2 = Add(Sprite::create("MP_tree_2.png"), "Tree_2", 0, Tree_1);
+    Tree_2->setPosition(146, 293);
+    Tree_2->setAnchorPoint({0.5f, 0.3f});
+    Tree_2->runAction(repeatForever(sequence({rotateTo(2, 5), rotateTo(2, 0), rotateTo(2, -5), rotateTo(2, 0)})));
+}
+
+void Congratulation_View::Add_Board() {
+    Congrats_Board = Add(Sprite::create("IG_CS_Congrats.png"), "Congrats_Board");
+    Congrats_Board->setPosition(Design(759, 648));
+    Window_Scaled(Congrats_Board);
+    if (DayCNT == 1) Congrats_Board->setTexture("IG_CS_Congrats_Oops.png");
+
+    Result_Label = Add(Label::create(Result_Text(), "BradBunR.ttf", 35), "Result_Label");
+    Result_Label->setPosition(Design(770, 561));
+    Result_Label->setColor(kBlack);
+    Result_Label->setAlignment(TextAlign::Center);
+
+    Coin_Icon = Add(Sprite::create("IG_SP_coin.png"), "Coin_Icon");
+    Coin_Icon->setPosition(Design(892, 539));
+    Window_Scaled(Coin_Icon);
+
+    Home_Button = Add(Sprite::create("Btn_home.png"), "Home_Button", 5);
+    Home_Button->setPosition(Design(797, 448));
+    Button_Scaled(Home_Button);
+}
+
+void Congratulation_View::onTouchesEnded(const Touch&) {
+    if (Home_Button->getBoundingBox().containsPoint(Touch_Pos) && Home_Button->getOpacity() == 255) Go_Home();
+}
+
+void Congratulation_View::Go_Home() {
+    Tap_Sound();
+    Home_Button->runAction(Press_Animation(0.1f));
+    // Anything but 255 ignores the taps that come during the fade.
+    Home_Button->setOpacity(253);
+    Director::shared().replaceScene(Main_Screen::createScene(), 1.0f);
+}

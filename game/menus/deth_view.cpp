@@ -1,5 +1,81 @@
 #include "game/menus/deth_view.h"
 
-engine::Ref<engine::Scene> Deth_View::createScene() { return Make_Screen_Scene<Deth_View>("Deth_View"); }
+#include <iterator>
 
-bool Deth_View::init() { return true; }
+#include "engine/director.h"
+#include "engine/store.h"
+#include "game/globals.h"
+#include "game/menus/congratulation_view.h"
+
+using namespace engine;
+
+Ref<Scene> Deth_View::createScene(int type) {
+    WhichTypeDeth = type;
+    return Make_Screen_Scene<Deth_View>("Deth_View");
+}
+
+bool Deth_View::init() {
+    // Recorded first, so the next main menu starts a new game even if the app dies on this screen.
+    SettingsStore::shared().setBool("ILG_Reset", true);
+    SettingsStore::shared().flush();
+    Layer_Prologue();
+
+    Bg_Sprite = Add(Sprite::create(Format("DV_DethBG_%d.png", WhichTypeDeth)), "Bg_Sprite");
+    Bg_Sprite->setPosition(Centre());
+    Window_Scaled(Bg_Sprite);
+
+    Fill_Deth_Texts();
+    Settle_Reason();
+
+    Obtain_Popup = Add(Sprite::create(Format("IG_DP_Deth_PopUp_%d.png", DethReasone)), "Obtain_Popup", 2);
+    Obtain_Popup->setPosition(Design(512, 696));
+    Window_Scaled(Obtain_Popup);
+
+    Obtain_Label = Add(Label::create(Reason_Text(), "BradBunR.ttf", 35), "Obtain_Label", 0, Obtain_Popup);
+    Obtain_Label->setPosition(389, 69);
+    Obtain_Label->setDimensions(580, 0);
+    Obtain_Label->setAlignment(TextAlign::Center);
+    Obtain_Label->setColor(kBlack);
+
+    Wire_Input();
+    return true;
+}
+
+void Deth_View::Fill_Deth_Texts() {
+    Deth_Texts[3] = "You died of dehydration. Keep enough water to stay alive.";
+    Deth_Texts[4] = "You died of a shark attack. Make wise decisions to collect enough logs.";
+    Deth_Texts[5] = "Your protective fire extinguished and you died by animal attack.";
+    Deth_Texts[6] = "You died of bad health. Next time take rest while you do tasks.";
+}
+
+// The meter deaths carry their reason in the type; other callers have set DethReasone themselves.
+void Deth_View::Settle_Reason() {
+    switch (WhichTypeDeth) {
+        case 1: DethReasone = 5; break;
+        case 2: DethReasone = 3; break;
+        case 3: DethReasone = 4; break;
+        default: break;
+    }
+}
+
+// A reason outside the table shows no message instead of reading past it.
+const std::string& Deth_View::Reason_Text() const {
+    static const std::string none;
+    bool inTable = DethReasone >= 0 && DethReasone < static_cast<int>(std::size(Deth_Texts));
+    return inTable ? Deth_Texts[DethReasone] : none;
+}
+
+bool Deth_View::onTouchesBegan(const Touch&) {
+    if (Obtain_Popup->isVisible() && Obtain_Popup->getOpacity() == 255) Dismiss_Popup();
+    return true;
+}
+
+void Deth_View::Dismiss_Popup() {
+    Tap_Sound();
+    Touch_Disable();
+    Obtain_Popup->stopAllActions();
+    Obtain_Popup->runAction(spawn({fadeTo(0.2, 0), moveTo(0.2, {W() * 0.5f, H() * 0.5f - 50})}));
+    Obtain_Label->runAction(spawn({fadeTo(0.2, 0), callFunc([this] { Replace_MainPA(); })}));
+}
+
+void Deth_View::Replace_MainPA() { Director::shared().replaceScene(Congratulation_View::createScene(), 1.0f); }

@@ -1,9 +1,31 @@
+// The death screen: a picture of the death with a popup that says why; a tap leads on to the
+// results. Building it marks the run as finished.
 #pragma once
 
+#include <string>
+
+#include "engine/label.h"
 #include "game/screen.h"
 
 class Deth_View : public Screen_Layer {
 public:
-    static engine::Ref<engine::Scene> createScene();
+    // Keeps type in WhichTypeDeth (it picks the background and, for 1-3, the reason) and builds the screen.
+    static engine::Ref<engine::Scene> createScene(int type);
     bool init();
+    void Replace_MainPA();
+
+    bool onTouchesBegan(const engine::Touch&) override;
+    void Back_Action() override { Replace_MainPA(); }
+
+    engine::Sprite* Bg_Sprite = nullptr;
+    // Messages by DethReasone; only 3-6 have one.
+    std::string Deth_Texts[12];
+    engine::Sprite* Obtain_Popup = nullptr;
+    engine::Label* Obtain_Label = nullptr;
+
+private:
+    void Fill_Deth_Texts();
+    void Settle_Reason();
+    const std::string& Reason_Text() const;
+    void Dismiss_Popup();
 };

@@ -1,5 +1,58 @@
 #include "game/menus/leave_game.h"
 
-engine::Ref<engine::Scene> Leave_Game::createScene() { return Make_Screen_Scene<Leave_Game>("Leave_Game"); }
+#include "engine/director.h"
+#include "engine/store.h"
+#include "game/menus/main_screen.h"
 
-bool Leave_Game::init() { return true; }
+using namespace engine;
+
+Ref<Scene> Leave_Game::createScene() { return Make_Screen_Scene<Leave_Game>("Leave_Game"); }
+
+Ref<Leave_Game> Leave_Game::create() {
+    auto layer = make<Leave_Game>();
+    layer->setName("Leave_Game");
+    layer->init();
+    return layer;
+}
+
+bool Leave_Game::init() {
+    Black_Bg = Add_Item("blackBg.png", "Black_Bg", Centre(), {0, 0}, nullptr);
+    Black_Bg->setOpacity(180);
+
+    Pop_Sprite = Add(Sprite::create("IG_LG_pop.png"), "Pop_Sprite");
+    Pop_Sprite->setPosition(Design(532, 435));
+    Window_Scaled(Pop_Sprite);
+
+    Yes_Item = Add_Item("IG_LG_yes.png", "Yes_Item", {0, 0}, Design(432, 327), [this](MenuItemImage*) { OkAction(); });
+    Cancel_Item = Add_Item("IG_LG_cancle.png", "Cancel_Item", {0, 0}, Design(644, 327),
+                           [this](MenuItemImage*) { CancelAction(); });
+
+    Wire_Input();
+    return true;
+}
+
+MenuItemImage* Leave_Game::Add_Item(const char* picture, const std::string& name, Vec2 menuPos, Vec2 itemPos,
+                                    MenuItemImage::Callback action) {
+    auto menu = Menu::create();
+    menu->setPosition(menuPos);
+    addChild(menu.get());
+    auto* item = Add(MenuItemImage::create(picture, picture, std::move(action)), name, 0, menu.get());
+    item->setPosition(itemPos);
+    Window_Scaled(item);
+    return item;
+}
+
+void Leave_Game::OkAction() {
+    // The main menu resets a finished run while it is built, so the flag must be stored first.
+    SettingsStore::shared().setBool("ILG_Reset", true);
+    SettingsStore::shared().flush();
+    Tap_Sound();
+    Director::shared().replaceScene(Main_Screen::createScene(), 0.5f);
+}
+
+void Leave_Game::CancelAction() {
+    Tap_Sound();
+    // Removing the dialog may release it while this call still runs.
+    Ref<Leave_Game> self(this);
+    removeFromParent();
+}
