@@ -1,4 +1,4 @@
-// Opening story screen 1: an animated scene and a caption typed letter by letter.
+// Opening story screen 1: the cruise on a sunny day.
 #pragma once
 
 #include "game/menus/story_scenery.h"
@@ -7,4 +7,7 @@ class Story_View_1 : public Story_Screen {
 public:
     static engine::Ref<engine::Scene> createScene();
     bool init();
+
+protected:
+    void Closing_Beat() override;
 };

@@ -1,4 +1,4 @@
-// Opening story screen 2: an animated scene and a caption typed letter by letter.
+// Opening story screen 2: the ship caught in a thunder storm.
 #pragma once
 
 #include "game/menus/story_scenery.h"
@@ -7,4 +7,12 @@ class Story_View_2 : public Story_Screen {
 public:
     static engine::Ref<engine::Scene> createScene();
     bool init();
+    // The character trembles and calls out.
+    void Char_Animation();
+
+    engine::Sprite* Lightning_Sprite = nullptr;
+    engine::Sprite* Storm_Sprite = nullptr;
+
+protected:
+    void Closing_Beat() override;
 };

@@ -1,4 +1,4 @@
-// Opening story screen 3: an animated scene and a caption typed letter by letter.
+// Opening story screen 3: the wreck, and the character swimming for the shore.
 #pragma once
 
 #include "game/menus/story_scenery.h"
@@ -7,4 +7,13 @@ class Story_View_3 : public Story_Screen {
 public:
     static engine::Ref<engine::Scene> createScene();
     bool init();
+    // The drowning character starts to swim and swims out of the picture, then the story moves on.
+    void Char_Animation();
+
+    engine::Sprite* Drown_Sprite = nullptr;
+    engine::Sprite* Swim_Sprite = nullptr;
+    engine::Sprite* Swim_UpPart = nullptr;
+
+protected:
+    void Closing_Beat() override;
 };

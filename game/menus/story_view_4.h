@@ -1,4 +1,4 @@
-// Opening story screen 4: an animated scene and a caption typed letter by letter.
+// Opening story screen 4: the character lands on the island; then the main menu.
 #pragma once
 
 #include "game/menus/story_scenery.h"
@@ -7,4 +7,13 @@ class Story_View_4 : public Story_Screen {
 public:
     static engine::Ref<engine::Scene> createScene();
     bool init();
+    // Marks the story as seen before moving on, so that later runs offer the skip.
+    void Replace_Scene() override;
+
+    engine::Sprite* Land_Sprite = nullptr;
+    engine::Sprite* Fish_Left = nullptr;
+    engine::Sprite* Fish_Right = nullptr;
+
+protected:
+    void Closing_Beat() override;
 };
