@@ -1,6 +1,7 @@
 #include "engine/actions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -257,92 +258,125 @@ float shortestTurn(float from, float to) {
     return diff;
 }
 
+// Eased values may overshoot; a channel stays within 0..255.
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
+
+Vec2 mix(Vec2 a, Vec2 b, double t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+float mix(float a, float b, double t) { return lerp(a, b, t); }
+std::array<float, 3> mix(const std::array<float, 3>& a, const std::array<float, 3>& b, double t) {
+    return {lerp(a[0], b[0], t), lerp(a[1], b[1], t), lerp(a[2], b[2], t)};
+}
+Vec2 offset(Vec2 a, Vec2 b) { return a + b; }
+float offset(float a, float b) { return a + b; }
+std::array<float, 3> offset(const std::array<float, 3>& a, const std::array<float, 3>&) { return a; }
+
+// Takes one property of the target from where it is at the start to an end value (or by an
+// offset), keeping its state inline; Get and Set are stateless accessors.
+template <typename V, typename Get, typename Set, typename End>
+class ValueTween : public Tween {
+public:
+    ValueTween(double d, V end, bool relative, Get get, Set set, End endFrom)
+        : Tween(d), end_(end), relative_(relative), get_(get), set_(set), endFrom_(endFrom) {}
+    void start(Node* target) override {
+        Tween::start(target);
+        from_ = get_(target);
+        to_ = relative_ ? offset(from_, end_) : endFrom_(from_, end_);
+    }
+    void apply(double t) override {
+        if (target_) set_(target_, t == 1.0 && !relative_ ? end_ : mix(from_, to_, t));
+    }
+
+private:
+    V end_, from_{}, to_{};
+    bool relative_;
+    Get get_;
+    Set set_;
+    End endFrom_;
+};
+
+template <typename V, typename Get, typename Set, typename End = V (*)(V, V)>
+Ref<Tween> valueTween(double d, V end, bool relative, Get get, Set set,
+                      End endFrom = [](V, V e) { return e; }) {
+    return Ref<Tween>(new ValueTween<V, Get, Set, End>(d, end, relative, get, set, endFrom));
+}
+
+// Hops along a straight line: jumps arcs of the given height.
+class Jump : public Tween {
+public:
+    Jump(double d, Vec2 end, bool relative, float height, int jumps)
+        : Tween(d), end_(end), relative_(relative), height_(height), jumps_(jumps) {}
+    void start(Node* target) override {
+        Tween::start(target);
+        from_ = target->getPosition();
+        to_ = relative_ ? from_ + end_ : end_;
+    }
+    void apply(double t) override {
+        double hop = t >= 1.0 ? 0.0 : std::fmod(t * jumps_, 1.0);
+        Vec2 p = mix(from_, to_, t);
+        target_->setPosition(p.x, static_cast<float>(p.y + height_ * 4 * hop * (1 - hop)));
+    }
+
+private:
+    Vec2 end_, from_, to_;
+    bool relative_;
+    float height_;
+    int jumps_;
+};
+
 }  // namespace
 
 Ref<Tween> moveTo(double d, Vec2 to) {
-    auto from = std::make_shared<Vec2>();
-    return tween(
-        d, [from](Node* n) { *from = n->getPosition(); },
-        [from, to](Node* n, double t) { n->setPosition(lerp(from->x, to.x, t), lerp(from->y, to.y, t)); });
+    return valueTween<Vec2>(d, to, false, [](Node* n) { return n->getPosition(); },
+                            [](Node* n, Vec2 v) { n->setPosition(v); });
 }
 
 Ref<Tween> moveBy(double d, Vec2 delta) {
-    auto from = std::make_shared<Vec2>();
-    return tween(
-        d, [from](Node* n) { *from = n->getPosition(); },
-        [from, delta](Node* n, double t) {
-            n->setPosition(lerp(from->x, from->x + delta.x, t), lerp(from->y, from->y + delta.y, t));
-        });
+    return valueTween<Vec2>(d, delta, true, [](Node* n) { return n->getPosition(); },
+                            [](Node* n, Vec2 v) { n->setPosition(v); });
 }
 
 Ref<Tween> scaleTo(double d, float s) { return scaleTo(d, s, s); }
 
 Ref<Tween> scaleTo(double d, float sx, float sy) {
-    auto from = std::make_shared<Vec2>();
-    return tween(
-        d, [from](Node* n) { *from = {n->getScaleX(), n->getScaleY()}; },
-        [from, sx, sy](Node* n, double t) { n->setScale(lerp(from->x, sx, t), lerp(from->y, sy, t)); });
+    return valueTween<Vec2>(d, {sx, sy}, false, [](Node* n) { return Vec2{n->getScaleX(), n->getScaleY()}; },
+                            [](Node* n, Vec2 v) { n->setScale(v.x, v.y); });
 }
 
 Ref<Tween> rotateTo(double d, float degrees) {
-    auto from = std::make_shared<std::pair<float, float>>();
-    return tween(
-        d, [from, degrees](Node* n) { *from = {n->getRotation(), shortestTurn(n->getRotation(), degrees)}; },
-        [from, degrees](Node* n, double t) {
-            n->setRotation(t >= 1.0 ? degrees : lerp(from->first, from->first + from->second, t));
-        });
+    // The shortest way round, landing exactly on the angle asked for.
+    return valueTween<float>(
+        d, degrees, false, [](Node* n) { return n->getRotation(); },
+        [](Node* n, float v) { n->setRotation(v); },
+        [](float from, float to) { return from + shortestTurn(from, to); });
 }
 
 Ref<Tween> rotateBy(double d, float degrees) {
-    auto from = std::make_shared<float>();
-    return tween(
-        d, [from](Node* n) { *from = n->getRotation(); },
-        [from, degrees](Node* n, double t) { n->setRotation(lerp(*from, *from + degrees, t)); });
+    return valueTween<float>(d, degrees, true, [](Node* n) { return n->getRotation(); },
+                             [](Node* n, float v) { n->setRotation(v); });
 }
 
 Ref<Tween> fadeTo(double d, uint8_t opacity) {
-    auto from = std::make_shared<uint8_t>();
-    return tween(
-        d, [from](Node* n) { *from = n->getOpacity(); },
-        [from, opacity](Node* n, double t) {
-            n->setOpacity(static_cast<uint8_t>(std::lround(lerp(*from, opacity, t))));
-        });
+    return valueTween<float>(
+        d, opacity, false, [](Node* n) { return static_cast<float>(n->getOpacity()); },
+        [](Node* n, float v) { n->setOpacity(toByte(v)); });
 }
 
 Ref<Tween> fadeIn(double d) { return fadeTo(d, 255); }
 Ref<Tween> fadeOut(double d) { return fadeTo(d, 0); }
 
 Ref<Tween> tintTo(double d, Color3B color) {
-    auto from = std::make_shared<Color3B>();
-    return tween(
-        d, [from](Node* n) { *from = n->getColor(); },
-        [from, color](Node* n, double t) {
-            auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(lerp(a, b, t))); };
-            n->setColor({mix(from->r, color.r), mix(from->g, color.g), mix(from->b, color.b)});
-        });
+    auto toVec = [](Color3B c) { return std::array<float, 3>{float(c.r), float(c.g), float(c.b)}; };
+    return valueTween<std::array<float, 3>>(
+        d, toVec(color), false, [toVec](Node* n) { return toVec(n->getColor()); },
+        [](Node* n, std::array<float, 3> v) { n->setColor({toByte(v[0]), toByte(v[1]), toByte(v[2])}); });
 }
 
 Ref<Tween> jumpBy(double d, Vec2 delta, float height, int jumps) {
-    auto from = std::make_shared<Vec2>();
-    return tween(
-        d, [from](Node* n) { *from = n->getPosition(); },
-        [from, delta, height, jumps](Node* n, double t) {
-            double hop = t >= 1.0 ? 0.0 : std::fmod(t * jumps, 1.0);
-            double y = height * 4 * hop * (1 - hop);
-            n->setPosition(lerp(from->x, from->x + delta.x, t),
-                           static_cast<float>(lerp(from->y, from->y + delta.y, t) + y));
-        });
+    return Ref<Tween>(new Jump(d, delta, true, height, jumps));
 }
 
 Ref<Tween> jumpTo(double d, Vec2 to, float height, int jumps) {
-    auto from = std::make_shared<Vec2>();
-    return tween(
-        d, [from](Node* n) { *from = n->getPosition(); },
-        [from, to, height, jumps](Node* n, double t) {
-            double hop = t >= 1.0 ? 0.0 : std::fmod(t * jumps, 1.0);
-            double y = height * 4 * hop * (1 - hop);
-            n->setPosition(lerp(from->x, to.x, t), static_cast<float>(lerp(from->y, to.y, t) + y));
-        });
+    return Ref<Tween>(new Jump(d, to, false, height, jumps));
 }
 
 Ref<Tween> blink(double d, int times) { return Ref<Tween>(new Blink(d, times)); }
