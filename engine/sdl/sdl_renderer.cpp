@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/director.h"
@@ -31,9 +33,12 @@ public:
         SDL_Texture* tex = textureFor(image);
         if (!tex) return;
         SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        if (drawAsRectangle(tex, image, q, tint, opacity)) return;
         SDL_Color color{tint.r, tint.g, tint.b, opacity};
         const float us[4] = {q.u0, q.u1, q.u1, q.u0};
         const float vs[4] = {q.v1, q.v1, q.v0, q.v0};
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) {
             v[i].position = toPixels(q.corners[i]);
@@ -69,6 +74,33 @@ private:
         Ref<Image> image;  // keeps the key alive as long as its texture
         SDL_Texture* texture = nullptr;
     };
+
+    // A quad that is a (possibly turned or mirrored) rectangle is drawn with RenderCopyEx, which
+    // every SDL backend samples exactly; only skewed quads need general triangles.
+    bool drawAsRectangle(SDL_Texture* tex, Image& image, const Quad& q, Color3B tint, uint8_t opacity) {
+        SDL_FPoint p0 = toPixels(q.corners[0]), p1 = toPixels(q.corners[1]), p3 = toPixels(q.corners[3]);
+        float ax = p1.x - p0.x, ay = p1.y - p0.y;  // along the bottom edge
+        float bx = p3.x - p0.x, by = p3.y - p0.y;  // up the left edge
+        float w = std::hypot(ax, ay), h = std::hypot(bx, by);
+        if (w < 1e-3f || h < 1e-3f) return true;
+        if (std::fabs(ax * bx + ay * by) > 1e-3f * w * h) return false;
+        // On screen y points down, so an unmirrored picture has its left edge turning anticlockwise.
+        bool mirrored = ax * by - ay * bx > 0;
+        float lo = std::min(q.u0, q.u1), hi = std::max(q.u0, q.u1);
+        bool flip = (q.u0 > q.u1) != mirrored;
+        SDL_Rect src{static_cast<int>(std::lround(lo * image.width())), static_cast<int>(std::lround(q.v0 * image.height())),
+                     static_cast<int>(std::lround((hi - lo) * image.width())),
+                     static_cast<int>(std::lround((q.v1 - q.v0) * image.height()))};
+        if (src.w <= 0 || src.h <= 0) return true;
+        float cx = (p1.x + p3.x) * 0.5f, cy = (p1.y + p3.y) * 0.5f;
+        SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+        double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
+        if (mirrored) angle = std::atan2(-ay, -ax) * 180.0 / 3.14159265358979323846;
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, opacity);
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return true;
+    }
 
     SDL_FPoint toPixels(Vec2 p) const {
         return {p.x * static_cast<float>(outW_) / design_.width,
