@@ -1,0 +1,222 @@
+#include "engine/input.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/sprite.h"
+#include "engine_fixture.h"
+
+namespace engine::test {
+namespace {
+
+class InputTest : public DirectorTest {
+protected:
+    Director& director() { return Director::shared(); }
+
+    // A touch listener that logs "began NAME", "moved NAME" and "ended NAME".
+    Ref<TouchListener> touchLogger(const std::string& name, bool claims, bool swallows = false) {
+        auto l = TouchListener::create();
+        l->swallowTouches = swallows;
+        l->onTouchBegan = [this, name, claims](const Touch&) {
+            log_.push_back("began " + name);
+            return claims;
+        };
+        l->onTouchMoved = [this, name](const Touch&) { log_.push_back("moved " + name); };
+        l->onTouchEnded = [this, name](const Touch&) { log_.push_back("ended " + name); };
+        return l;
+    }
+    Ref<KeyListener> keyLogger(const std::string& name) {
+        auto l = KeyListener::create();
+        l->onKeyReleased = [this, name](int) { log_.push_back("key " + name); };
+        return l;
+    }
+    void tap() {
+        director().touchBegan({5, 5});
+        director().touchMoved({6, 6});
+        director().touchEnded({6, 6});
+    }
+    std::vector<std::string> takeLog() { return std::exchange(log_, {}); }
+
+    std::vector<std::string> log_;
+};
+
+std::vector<std::string> prefixed(const std::string& prefix, const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    for (const auto& n : names) out.push_back(prefix + n);
+    return out;
+}
+
+TEST_F(InputTest, DrawingGoesByZThenInsertionAndInputAsksTheTopFirst) {
+    TempAssets assets;
+    struct Placed {
+        const char* name;
+        const char* parent;
+        int z;
+    };
+    const std::vector<Placed> tree = {
+        {"a", nullptr, 0}, {"b", nullptr, -1}, {"c", nullptr, 0}, {"d", nullptr, 2},
+        {"d1", "d", 1},    {"d2", "d", -1},    {"e", nullptr, 0}, {"f", nullptr, 5},
+    };
+    std::map<std::string, Ref<Sprite>> sprites;
+    for (const auto& p : tree) {
+        assets.svg(p.name, 4, 4);
+        auto s = Sprite::create(std::string(p.name) + ".png");
+        Node* parent = p.parent ? static_cast<Node*>(sprites[p.parent].get()) : scene_.get();
+        parent->addChild(s.get(), p.z);
+        s->addTouchListener(touchLogger(p.name, false));
+        s->addKeyListener(keyLogger(p.name));
+        sprites[p.name] = s;
+    }
+    // A changed z puts the node after the others of its new z; an unchanged one keeps its place.
+    sprites["f"]->setLocalZOrder(0);
+    sprites["a"]->setLocalZOrder(0);
+
+    const std::vector<std::string> order = {"b", "a", "c", "e", "f", "d2", "d", "d1"};
+    RecordingRenderer renderer;
+    director().render(renderer);
+    EXPECT_EQ(renderer.pictures(), order);
+
+    director().touchBegan({1, 1});
+    director().touchEnded({1, 1});
+    director().keyReleased(kKeyBack);
+    std::vector<std::string> topFirst(order.rbegin(), order.rend());
+    std::vector<std::string> expected = prefixed("began ", topFirst);
+    for (const auto& k : prefixed("key ", topFirst)) expected.push_back(k);
+    EXPECT_EQ(takeLog(), expected);
+}
+
+TEST_F(InputTest, ClaimedTouchesGetTheirMovesAndEndAndSwallowingHidesThemBelow) {
+    struct Listener {
+        bool claims;
+        bool swallows;
+    };
+    struct Case {
+        const char* name;
+        Listener top, middle, bottom;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"nobody swallows",
+         {true, false},
+         {true, false},
+         {true, false},
+         {"began top", "began middle", "began bottom", "moved top", "moved middle", "moved bottom", "ended top",
+          "ended middle", "ended bottom"}},
+        {"middle swallows",
+         {false, false},
+         {true, true},
+         {true, false},
+         {"began top", "began middle", "moved middle", "ended middle"}},
+        {"a swallower that declines hides nothing",
+         {false, true},
+         {false, false},
+         {true, true},
+         {"began top", "began middle", "began bottom", "moved bottom", "ended bottom"}},
+        {"nobody claims", {false, false}, {false, false}, {false, false}, {"began top", "began middle", "began bottom"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        for (const auto& [name, spec] :
+             std::initializer_list<std::pair<const char*, Listener>>{{"bottom", c.bottom}, {"middle", c.middle}, {"top", c.top}})
+            addNode()->addTouchListener(touchLogger(name, spec.claims, spec.swallows));
+        tap();
+        EXPECT_EQ(takeLog(), c.expected);
+    }
+}
+
+// Run under AddressSanitizer: a handler that removes another listener's node must not leave the
+// dispatch holding a freed node.
+TEST_F(InputTest, HandlersThatRemoveOtherListenersNodesLeaveNothingDangling) {
+    struct Case {
+        const char* name;
+        bool removeOnBegan;
+        bool removeOnKey;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"removed while the touch begins", true, false, {"began top"}},
+        {"removed while the touch moves", false, false, {"began top", "began bottom", "moved top", "ended top"}},
+        {"removed while the key is handled", false, true, {"key top"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        Life& life = newLife();
+        Node* bottomNode = nullptr;
+        {
+            auto bottom = Tracked<Node>::create(life);
+            scene_->addChild(bottom.get());
+            bottom->addTouchListener(touchLogger("bottom", true));
+            bottom->addKeyListener(keyLogger("bottom"));
+            bottomNode = bottom.get();
+        }
+        auto top = addNode();
+        auto removeBottom = [&] {
+            if (life.destroyed == 0) bottomNode->removeFromParent();
+        };
+        auto touch = TouchListener::create();
+        touch->onTouchBegan = [&](const Touch&) {
+            log_.push_back("began top");
+            if (c.removeOnBegan) removeBottom();
+            return !c.removeOnBegan;
+        };
+        touch->onTouchMoved = [&](const Touch&) {
+            log_.push_back("moved top");
+            removeBottom();
+        };
+        touch->onTouchEnded = [&](const Touch&) { log_.push_back("ended top"); };
+        top->addTouchListener(touch);
+        auto key = KeyListener::create();
+        key->onKeyReleased = [&](int) {
+            log_.push_back("key top");
+            removeBottom();
+        };
+        top->addKeyListener(key);
+
+        if (c.removeOnKey) {
+            director().keyReleased(kKeyBack);
+        } else {
+            tap();
+        }
+        EXPECT_EQ(takeLog(), c.expected);
+        stepFrames(1);
+        EXPECT_EQ(life.destroyed, 1);
+    }
+}
+
+TEST_F(InputTest, SwitchedOffInputReachesNoSceneUntilSwitchedOn) {
+    auto listen = [this](Node& n, const std::string& name) {
+        n.addTouchListener(touchLogger(name, true));
+        n.addKeyListener(keyLogger(name));
+    };
+    listen(*scene_, "first");
+    director().getEventDispatcher().setEnabled(false);
+    tap();
+    director().keyReleased(kKeyBack);
+    EXPECT_TRUE(takeLog().empty());
+
+    auto next = Scene::create();
+    listen(*next, "next");
+    director().replaceScene(next);
+    stepFrames(1);
+    ASSERT_EQ(director().getRunningScene(), next.get());
+    EXPECT_FALSE(director().getEventDispatcher().isEnabled());
+    tap();
+    director().keyReleased(kKeyBack);
+    EXPECT_TRUE(takeLog().empty());
+
+    director().getEventDispatcher().setEnabled(true);
+    tap();
+    director().keyReleased(kKeyBack);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"began next", "moved next", "ended next", "key next"}));
+}
+
+}  // namespace
+}  // namespace engine::test
