@@ -44,42 +44,46 @@ std::mutex coinMutex;
 
 engine::SettingsStore& store() { return engine::SettingsStore::shared(); }
 
-void setBoolAndFlush(const std::string& key, bool v) {
+void Write_First_Launch_Defaults() {
+    Store_Bool_And_Flush("IG_FirstTimeLaunch", true);
+    Store_Int_And_Flush("ILG_Day", 1);
+    Store_Int_And_Flush("ILG_RaftStatus", 0);
+    Store_Bool_And_Flush("ILG_RaftDone", false);
+    Store_Bool_And_Flush("ILG_InstructionDone", false);
+    Store_Bool_And_Flush("ILG_MiniGame", false);
+    Store_Bool_And_Flush("ILG_Reset", false);
+    Store_Int_And_Flush("ILG_isTotalCoin", 0);
+    Store_Int_And_Flush("ILG_BottleThrueCNT", 0);
+    Store_Bool_And_Flush("ILG_Story", false);
+    Write_Starting_Stocks();
+    Store_Int_And_Flush("ILG_isFireWoodCNT", 4);
+}
+
+}  // namespace
+
+void Store_Bool_And_Flush(const std::string& key, bool v) {
     store().setBool(key, v);
     store().flush();
 }
 
-void setIntAndFlush(const std::string& key, int v) {
+void Store_Int_And_Flush(const std::string& key, int v) {
     store().setInt(key, v);
     store().flush();
 }
 
-void setFloatAndFlush(const std::string& key, float v) {
+void Store_Float_And_Flush(const std::string& key, float v) {
     store().setFloat(key, v);
     store().flush();
 }
 
-void Write_First_Launch_Defaults() {
-    setBoolAndFlush("IG_FirstTimeLaunch", true);
-    setIntAndFlush("ILG_Day", 1);
-    setIntAndFlush("ILG_RaftStatus", 0);
-    setBoolAndFlush("ILG_RaftDone", false);
-    setBoolAndFlush("ILG_InstructionDone", false);
-    setBoolAndFlush("ILG_MiniGame", false);
-    setBoolAndFlush("ILG_Reset", false);
-    setIntAndFlush("ILG_isTotalCoin", 0);
-    setIntAndFlush("ILG_BottleThrueCNT", 0);
-    setBoolAndFlush("ILG_Story", false);
-    setFloatAndFlush(Slot_Key("ILG_MPRemainLifeFLT", 3), 5.0f);
-    setFloatAndFlush(Slot_Key("ILG_MPRemainLifeFLT", 4), 5.0f);
+void Write_Starting_Stocks() {
+    Store_Float_And_Flush(Slot_Key("ILG_MPRemainLifeFLT", 3), 5.0f);
+    Store_Float_And_Flush(Slot_Key("ILG_MPRemainLifeFLT", 4), 5.0f);
     const int lives[7] = {0, 0, 2, 0, 0, 8, 10};
-    for (int i = 1; i <= 6; ++i) setIntAndFlush(Slot_Key("ILG_MPRemainLifeINT", i), lives[i]);
-    for (int i = 1; i <= 5; ++i) setIntAndFlush(Slot_Key("ILG_FishSpear", i), 0);
-    setIntAndFlush(Slot_Key("ILG_FishSpear", 2), 1);
-    setIntAndFlush("ILG_isFireWoodCNT", 4);
+    for (int i = 1; i <= 6; ++i) Store_Int_And_Flush(Slot_Key("ILG_MPRemainLifeINT", i), lives[i]);
+    for (int i = 1; i <= 5; ++i) Store_Int_And_Flush(Slot_Key("ILG_FishSpear", i), 0);
+    Store_Int_And_Flush(Slot_Key("ILG_FishSpear", 2), 1);
 }
-
-}  // namespace
 
 std::string Slot_Key(const char* prefix, int slot) { return std::string(prefix) + std::to_string(slot); }
 

@@ -44,6 +44,14 @@ extern Hand_Indication* hnd_WV;
 // Store keys of array slots: "ILG_MPRemainLifeINT%d" with slot 5 is "ILG_MPRemainLifeINT5".
 std::string Slot_Key(const char* prefix, int slot);
 
+// A store write followed by a flush request, as every persisted change is made.
+void Store_Bool_And_Flush(const std::string& key, bool v);
+void Store_Int_And_Flush(const std::string& key, int v);
+void Store_Float_And_Flush(const std::string& key, float v);
+
+// The stocks of a new game (water, fish, the meters and the fishing tools), written to the store.
+void Write_Starting_Stocks();
+
 // Writes the first-launch defaults if they were never written, then loads the saved state.
 void Load_Game_State();
 

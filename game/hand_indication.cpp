@@ -2,7 +2,6 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "engine/store.h"
 #include "game/globals.h"
 #include "game/menus/deth_view.h"
 #include "game/screen.h"
@@ -15,9 +14,7 @@ const Vec2 kHandAway{Hand_Indication::kOutOfSight, Hand_Indication::kOutOfSight}
 
 int Drain_Meter(int slot) {
     MPRemainLifeINT[slot] -= 2;
-    auto& store = SettingsStore::shared();
-    store.setInt(Slot_Key("ILG_MPRemainLifeINT", slot), MPRemainLifeINT[slot]);
-    store.flush();
+    Store_Int_And_Flush(Slot_Key("ILG_MPRemainLifeINT", slot), MPRemainLifeINT[slot]);
     return MPRemainLifeINT[slot];
 }
 
@@ -28,17 +25,13 @@ bool Drain_Stock(int slot) {
         MPRemainLifeFLT[slot] = 0;
         return false;
     }
-    auto& store = SettingsStore::shared();
-    store.setFloat(Slot_Key("ILG_MPRemainLifeFLT", slot), MPRemainLifeFLT[slot]);
-    store.flush();
+    Store_Float_And_Flush(Slot_Key("ILG_MPRemainLifeFLT", slot), MPRemainLifeFLT[slot]);
     return true;
 }
 
 void Store_Fire_Wood() {
     isFireWoodCNT = MPRemainLifeINT[5] / 2;
-    auto& store = SettingsStore::shared();
-    store.setInt("ILG_isFireWoodCNT", isFireWoodCNT);
-    store.flush();
+    Store_Int_And_Flush("ILG_isFireWoodCNT", isFireWoodCNT);
 }
 
 void Die(int reason, int type) {

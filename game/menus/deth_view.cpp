@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "engine/director.h"
-#include "engine/store.h"
 #include "game/globals.h"
 #include "game/menus/congratulation_view.h"
 
@@ -16,8 +15,7 @@ Ref<Scene> Deth_View::createScene(int type) {
 
 bool Deth_View::init() {
     // Recorded first, so the next main menu starts a new game even if the app dies on this screen.
-    SettingsStore::shared().setBool("ILG_Reset", true);
-    SettingsStore::shared().flush();
+    Store_Bool_And_Flush("ILG_Reset", true);
     Layer_Prologue();
 
     Bg_Sprite = Add(Sprite::create(Format("DV_DethBG_%d.png", WhichTypeDeth)), "Bg_Sprite");

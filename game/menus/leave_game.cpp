@@ -1,7 +1,7 @@
 #include "game/menus/leave_game.h"
 
 #include "engine/director.h"
-#include "engine/store.h"
+#include "game/globals.h"
 #include "game/menus/main_screen.h"
 
 using namespace engine;
@@ -44,8 +44,7 @@ MenuItemImage* Leave_Game::Add_Item(const char* picture, const std::string& name
 
 void Leave_Game::OkAction() {
     // The main menu resets a finished run while it is built, so the flag must be stored first.
-    SettingsStore::shared().setBool("ILG_Reset", true);
-    SettingsStore::shared().flush();
+    Store_Bool_And_Flush("ILG_Reset", true);
     Tap_Sound();
     Director::shared().replaceScene(Main_Screen::createScene(), 0.5f);
 }

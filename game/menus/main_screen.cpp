@@ -1,9 +1,6 @@
 #include "game/menus/main_screen.h"
 
-#include <functional>
 #include <string>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "engine/audio.h"
@@ -30,46 +27,6 @@ constexpr Fish_Path kFishPaths[5] = {
 };
 
 constexpr float kFishLeftEdge = -300;
-
-// A button that has not grown yet has an empty box, and an empty box holds no tap, not even one
-// exactly on the button's position.
-bool Hit(const Node* button, Vec2 point) {
-    Rect box = button->getBoundingBox();
-    return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
-}
-
-struct Reset_Write {
-    std::string key;
-    SettingsStore::Value value;
-};
-
-// The full reset's store writes, in the order they are made.
-std::vector<Reset_Write> Reset_Writes() {
-    std::vector<Reset_Write> writes{
-        {"ILG_RaftDone", false},   {"ILG_Day", 1},          {"ILG_isFireWoodCNT", 4},
-        {"ILG_RaftStatus", 0},     {"ILG_RaftDone", false}, {"ILG_Reset", false},
-        {"ILG_BottleThrueCNT", 0}, {Slot_Key("ILG_MPRemainLifeFLT", 3), 5.0f},
-        {Slot_Key("ILG_MPRemainLifeFLT", 4), 5.0f},
-    };
-    const int lives[7] = {0, 0, 2, 0, 0, 8, 10};
-    for (int i = 1; i <= 6; ++i) writes.push_back({Slot_Key("ILG_MPRemainLifeINT", i), lives[i]});
-    for (int i = 1; i <= 5; ++i) writes.push_back({Slot_Key("ILG_FishSpear", i), 0});
-    writes.push_back({Slot_Key("ILG_FishSpear", 2), 1});
-    writes.push_back({"ILG_Reset", false});
-    return writes;
-}
-
-void Write_And_Flush(SettingsStore& store, const Reset_Write& w) {
-    std::visit(
-        [&](auto v) {
-            using T = decltype(v);
-            if constexpr (std::is_same_v<T, bool>) store.setBool(w.key, v);
-            else if constexpr (std::is_same_v<T, int>) store.setInt(w.key, v);
-            else store.setFloat(w.key, v);
-        },
-        w.value);
-    store.flush();
-}
 
 }  // namespace
 
@@ -181,7 +138,15 @@ void Main_Screen::Open_Shop_Popup() {
 
 void Main_Screen::Reset_All() {
     auto& store = SettingsStore::shared();
-    for (const auto& w : Reset_Writes()) Write_And_Flush(store, w);
+    Store_Bool_And_Flush("ILG_RaftDone", false);
+    Store_Int_And_Flush("ILG_Day", 1);
+    Store_Int_And_Flush("ILG_isFireWoodCNT", 4);
+    Store_Int_And_Flush("ILG_RaftStatus", 0);
+    Store_Bool_And_Flush("ILG_RaftDone", false);
+    Store_Bool_And_Flush("ILG_Reset", false);
+    Store_Int_And_Flush("ILG_BottleThrueCNT", 0);
+    Write_Starting_Stocks();
+    Store_Bool_And_Flush("ILG_Reset", false);
     DayCNT = store.getInt("ILG_Day");
     isFireWoodCNT = store.getInt("ILG_isFireWoodCNT");
     MPRemainLifeFLT[3] = store.getFloat(Slot_Key("ILG_MPRemainLifeFLT", 3));
@@ -192,10 +157,11 @@ void Main_Screen::Reset_All() {
 }
 
 void Main_Screen::onTouchesEnded(const Touch&) {
-    if (Hit(Play_Button, Touch_Pos)) Play_Tapped();
-    else if (Hit(Music_Button, Touch_Pos)) Music_Tapped();
-    else if (Hit(Sound_Button, Touch_Pos)) Sound_Tapped();
-    else if (Hit(Shop_Button, Touch_Pos)) Shop_Tapped();
+    auto hit = [this](const Node* button) { return button->getBoundingBox().containsPoint(Touch_Pos); };
+    if (hit(Play_Button)) Play_Tapped();
+    else if (hit(Music_Button)) Music_Tapped();
+    else if (hit(Sound_Button)) Sound_Tapped();
+    else if (hit(Shop_Button)) Shop_Tapped();
 }
 
 Ref<Action> Main_Screen::Button_Press(std::function<void()> then) const {

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/audio.h"
-#include "engine/store.h"
 #include "game/globals.h"
 #include "game/host/obj_class.h"
 
@@ -186,9 +185,7 @@ void Shop_Screen_1::onButtonClickIS(WidgetButton* sender, TouchEventType type) {
     if (!Spend_Coins(Item_Price_Label[index]->getTag())) return;
     const Shop_Item& item = kItems[index];
     *item.count += 1;
-    auto& store = SettingsStore::shared();
-    store.setInt(Slot_Key(item.keyPrefix, item.slot), *item.count);
-    store.flush();
+    Store_Int_And_Flush(Slot_Key(item.keyPrefix, item.slot), *item.count);
 }
 
 void Shop_Screen_1::Coin_Update() { Coin_Label->setString(Format("%d", isTotalCoin.load())); }
