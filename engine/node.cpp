@@ -19,6 +19,10 @@ Node::~Node() {
     for (auto& child : children_) {
         child->parent_ = nullptr;
     }
+    // The dispatcher may still hold these listeners (a touch in progress); without an owner they
+    // hear nothing more.
+    for (auto& l : touchListeners_) l->owner_ = nullptr;
+    for (auto& l : keyListeners_) l->owner_ = nullptr;
 }
 
 void Node::addChild(Node* child) { addChild(child, child->localZ_); }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "engine_fixture.h"
@@ -188,6 +189,36 @@ TEST_F(InputTest, HandlersThatRemoveOtherListenersNodesLeaveNothingDangling) {
         EXPECT_EQ(takeLog(), c.expected);
         stepFrames(1);
         EXPECT_EQ(life.destroyed, 1);
+    }
+}
+
+// A finger held on a button while the game takes the button away: the node is gone by the time
+// the finger moves and lifts, and the touch must not reach through to it.
+TEST_F(InputTest, ClaimerDestroyedWhileTheTouchIsHeldGetsNothingMore) {
+    struct Case {
+        const char* name;
+        bool byAction;
+    };
+    for (const Case& c : {Case{"removed by the game", false}, Case{"removed by its own action", true}}) {
+        SCOPED_TRACE(c.name);
+        restart();
+        Life& life = newLife();
+        {
+            auto held = Tracked<Node>::create(life);
+            scene_->addChild(held.get());
+            held->addTouchListener(touchLogger("held", true));
+            director().touchBegan({5, 5});
+            if (c.byAction) {
+                held->runAction(removeSelf());
+            } else {
+                held->removeFromParent();
+            }
+        }
+        stepFrames(2);
+        ASSERT_EQ(life.destroyed, 1);
+        director().touchMoved({6, 6});
+        director().touchEnded({6, 6});
+        EXPECT_EQ(takeLog(), (std::vector<std::string>{"began held"}));
     }
 }
 
