@@ -57,7 +57,7 @@ TEST_F(AssetsTest, MissingPictureMakesAnEmptySpriteAndWarnsOnce) {
         scene_->addChild(s);
     }
     RecordingRenderer renderer;
-    Director::shared().render(renderer);
+    director().render(renderer);
     stepFrames(1);
     EXPECT_TRUE(renderer.draws.empty());
 }

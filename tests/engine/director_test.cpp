@@ -15,28 +15,16 @@ namespace {
 
 class DirectorSceneTest : public DirectorTest {
 protected:
-    Director& director() { return Director::shared(); }
-
-    // Gives a scene listeners that log "NAME touch" and "NAME key".
     void listen(Scene& scene, const std::string& name) {
-        auto touch = TouchListener::create();
-        touch->onTouchBegan = [this, name](const Touch&) {
-            log_.push_back(name + " touch");
-            return true;
-        };
-        scene.addTouchListener(touch);
-        auto key = KeyListener::create();
-        key->onKeyReleased = [this, name](int) { log_.push_back(name + " key"); };
-        scene.addKeyListener(key);
+        scene.addTouchListener(log_.touch(name, true));
+        scene.addKeyListener(log_.key(name));
     }
     void poke() {
-        director().touchBegan({10, 10});
-        director().touchEnded({10, 10});
+        tap();
         director().keyReleased(kKeyBack);
     }
-    std::vector<std::string> takeLog() { return std::exchange(log_, {}); }
 
-    std::vector<std::string> log_;
+    InputLog log_;
 };
 
 TEST_F(DirectorSceneTest, ReplacementTakesEffectAtTheEndOfTheFrame) {
@@ -131,7 +119,7 @@ TEST_F(DirectorSceneTest, FadeRunsTheNewSceneFromItsStartAndReleasesTheOldAtItsE
     EXPECT_EQ(renderer.pictures(), (std::vector<std::string>{"old", "fill"}));
     EXPECT_NEAR(renderer.draws[1].opacity, 128, 1);
     poke();
-    EXPECT_TRUE(takeLog().empty());
+    EXPECT_TRUE(log_.take().empty());
 
     stepFrames(30);
     director().render(renderer);
@@ -140,7 +128,7 @@ TEST_F(DirectorSceneTest, FadeRunsTheNewSceneFromItsStartAndReleasesTheOldAtItsE
     EXPECT_EQ(bTicks, 45);
     EXPECT_FLOAT_EQ(mover->getPositionX(), 45);
     poke();
-    EXPECT_TRUE(takeLog().empty());
+    EXPECT_TRUE(log_.take().empty());
 
     stepFrames(14);
     EXPECT_TRUE(director().isInTransition());
@@ -151,7 +139,7 @@ TEST_F(DirectorSceneTest, FadeRunsTheNewSceneFromItsStartAndReleasesTheOldAtItsE
     director().render(renderer);
     EXPECT_EQ(renderer.pictures(), (std::vector<std::string>{"new"}));
     poke();
-    EXPECT_EQ(takeLog(), (std::vector<std::string>{"b touch", "b key"}));
+    EXPECT_EQ(log_.take(), (std::vector<std::string>{"began b", "moved b", "ended b", "key b"}));
 }
 
 TEST_F(DirectorSceneTest, StoppedAnimationFreezesTimeAndResumesWhereItWas) {

@@ -11,10 +11,12 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
 #include "engine/director.h"
+#include "engine/input.h"
 #include "engine/node.h"
 #include "engine/render.h"
 
@@ -55,6 +57,8 @@ protected:
         scene_ = nullptr;
         Director::shared().reset();
     }
+
+    static Director& director() { return Director::shared(); }
 
     // Drops everything and runs a new empty scene on a clock back at zero.
     void restart() {
@@ -108,6 +112,40 @@ private:
     std::filesystem::path oldRoot_;
     std::filesystem::path root_;
 };
+
+// Listeners that log what reaches them: "began NAME", "moved NAME", "ended NAME", "key NAME".
+class InputLog {
+public:
+    Ref<TouchListener> touch(const std::string& name, bool claims, bool swallows = false) {
+        auto l = TouchListener::create();
+        l->swallowTouches = swallows;
+        l->onTouchBegan = [this, name, claims](const Touch&) {
+            lines_.push_back("began " + name);
+            return claims;
+        };
+        l->onTouchMoved = [this, name](const Touch&) { lines_.push_back("moved " + name); };
+        l->onTouchEnded = [this, name](const Touch&) { lines_.push_back("ended " + name); };
+        return l;
+    }
+    Ref<KeyListener> key(const std::string& name) {
+        auto l = KeyListener::create();
+        l->onKeyReleased = [this, name](int) { lines_.push_back("key " + name); };
+        return l;
+    }
+    void add(std::string line) { lines_.push_back(std::move(line)); }
+    std::vector<std::string> take() { return std::exchange(lines_, {}); }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// A touch that begins, moves and ends.
+inline void tap() {
+    auto& director = Director::shared();
+    director.touchBegan({5, 5});
+    director.touchMoved({6, 6});
+    director.touchEnded({6, 6});
+}
 
 // Keeps each draw of the last frame: the picture's file stem, or "fill" for a filled rectangle.
 class RecordingRenderer : public Renderer {

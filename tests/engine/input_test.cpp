@@ -18,33 +18,7 @@ namespace {
 
 class InputTest : public DirectorTest {
 protected:
-    Director& director() { return Director::shared(); }
-
-    // A touch listener that logs "began NAME", "moved NAME" and "ended NAME".
-    Ref<TouchListener> touchLogger(const std::string& name, bool claims, bool swallows = false) {
-        auto l = TouchListener::create();
-        l->swallowTouches = swallows;
-        l->onTouchBegan = [this, name, claims](const Touch&) {
-            log_.push_back("began " + name);
-            return claims;
-        };
-        l->onTouchMoved = [this, name](const Touch&) { log_.push_back("moved " + name); };
-        l->onTouchEnded = [this, name](const Touch&) { log_.push_back("ended " + name); };
-        return l;
-    }
-    Ref<KeyListener> keyLogger(const std::string& name) {
-        auto l = KeyListener::create();
-        l->onKeyReleased = [this, name](int) { log_.push_back("key " + name); };
-        return l;
-    }
-    void tap() {
-        director().touchBegan({5, 5});
-        director().touchMoved({6, 6});
-        director().touchEnded({6, 6});
-    }
-    std::vector<std::string> takeLog() { return std::exchange(log_, {}); }
-
-    std::vector<std::string> log_;
+    InputLog log_;
 };
 
 std::vector<std::string> prefixed(const std::string& prefix, const std::vector<std::string>& names) {
@@ -70,8 +44,8 @@ TEST_F(InputTest, DrawingGoesByZThenInsertionAndInputAsksTheTopFirst) {
         auto s = Sprite::create(std::string(p.name) + ".png");
         Node* parent = p.parent ? static_cast<Node*>(sprites[p.parent].get()) : scene_.get();
         parent->addChild(s.get(), p.z);
-        s->addTouchListener(touchLogger(p.name, false));
-        s->addKeyListener(keyLogger(p.name));
+        s->addTouchListener(log_.touch(p.name, false));
+        s->addKeyListener(log_.key(p.name));
         sprites[p.name] = s;
     }
     // A changed z puts the node after the others of its new z; an unchanged one keeps its place.
@@ -89,7 +63,7 @@ TEST_F(InputTest, DrawingGoesByZThenInsertionAndInputAsksTheTopFirst) {
     std::vector<std::string> topFirst(order.rbegin(), order.rend());
     std::vector<std::string> expected = prefixed("began ", topFirst);
     for (const auto& k : prefixed("key ", topFirst)) expected.push_back(k);
-    EXPECT_EQ(takeLog(), expected);
+    EXPECT_EQ(log_.take(), expected);
 }
 
 TEST_F(InputTest, ClaimedTouchesGetTheirMovesAndEndAndSwallowingHidesThemBelow) {
@@ -126,9 +100,9 @@ TEST_F(InputTest, ClaimedTouchesGetTheirMovesAndEndAndSwallowingHidesThemBelow) 
         restart();
         for (const auto& [name, spec] :
              std::initializer_list<std::pair<const char*, Listener>>{{"bottom", c.bottom}, {"middle", c.middle}, {"top", c.top}})
-            addNode()->addTouchListener(touchLogger(name, spec.claims, spec.swallows));
+            addNode()->addTouchListener(log_.touch(name, spec.claims, spec.swallows));
         tap();
-        EXPECT_EQ(takeLog(), c.expected);
+        EXPECT_EQ(log_.take(), c.expected);
     }
 }
 
@@ -154,8 +128,8 @@ TEST_F(InputTest, HandlersThatRemoveOtherListenersNodesLeaveNothingDangling) {
         {
             auto bottom = Tracked<Node>::create(life);
             scene_->addChild(bottom.get());
-            bottom->addTouchListener(touchLogger("bottom", true));
-            bottom->addKeyListener(keyLogger("bottom"));
+            bottom->addTouchListener(log_.touch("bottom", true));
+            bottom->addKeyListener(log_.key("bottom"));
             bottomNode = bottom.get();
         }
         auto top = addNode();
@@ -164,19 +138,19 @@ TEST_F(InputTest, HandlersThatRemoveOtherListenersNodesLeaveNothingDangling) {
         };
         auto touch = TouchListener::create();
         touch->onTouchBegan = [&](const Touch&) {
-            log_.push_back("began top");
+            log_.add("began top");
             if (c.removeOnBegan) removeBottom();
             return !c.removeOnBegan;
         };
         touch->onTouchMoved = [&](const Touch&) {
-            log_.push_back("moved top");
+            log_.add("moved top");
             removeBottom();
         };
-        touch->onTouchEnded = [&](const Touch&) { log_.push_back("ended top"); };
+        touch->onTouchEnded = [&](const Touch&) { log_.add("ended top"); };
         top->addTouchListener(touch);
         auto key = KeyListener::create();
         key->onKeyReleased = [&](int) {
-            log_.push_back("key top");
+            log_.add("key top");
             removeBottom();
         };
         top->addKeyListener(key);
@@ -186,7 +160,7 @@ TEST_F(InputTest, HandlersThatRemoveOtherListenersNodesLeaveNothingDangling) {
         } else {
             tap();
         }
-        EXPECT_EQ(takeLog(), c.expected);
+        EXPECT_EQ(log_.take(), c.expected);
         stepFrames(1);
         EXPECT_EQ(life.destroyed, 1);
     }
@@ -206,7 +180,7 @@ TEST_F(InputTest, ClaimerDestroyedWhileTheTouchIsHeldGetsNothingMore) {
         {
             auto held = Tracked<Node>::create(life);
             scene_->addChild(held.get());
-            held->addTouchListener(touchLogger("held", true));
+            held->addTouchListener(log_.touch("held", true));
             director().touchBegan({5, 5});
             if (c.byAction) {
                 held->runAction(removeSelf());
@@ -218,20 +192,20 @@ TEST_F(InputTest, ClaimerDestroyedWhileTheTouchIsHeldGetsNothingMore) {
         ASSERT_EQ(life.destroyed, 1);
         director().touchMoved({6, 6});
         director().touchEnded({6, 6});
-        EXPECT_EQ(takeLog(), (std::vector<std::string>{"began held"}));
+        EXPECT_EQ(log_.take(), (std::vector<std::string>{"began held"}));
     }
 }
 
 TEST_F(InputTest, SwitchedOffInputReachesNoSceneUntilSwitchedOn) {
     auto listen = [this](Node& n, const std::string& name) {
-        n.addTouchListener(touchLogger(name, true));
-        n.addKeyListener(keyLogger(name));
+        n.addTouchListener(log_.touch(name, true));
+        n.addKeyListener(log_.key(name));
     };
     listen(*scene_, "first");
     director().getEventDispatcher().setEnabled(false);
     tap();
     director().keyReleased(kKeyBack);
-    EXPECT_TRUE(takeLog().empty());
+    EXPECT_TRUE(log_.take().empty());
 
     auto next = Scene::create();
     listen(*next, "next");
@@ -241,12 +215,12 @@ TEST_F(InputTest, SwitchedOffInputReachesNoSceneUntilSwitchedOn) {
     EXPECT_FALSE(director().getEventDispatcher().isEnabled());
     tap();
     director().keyReleased(kKeyBack);
-    EXPECT_TRUE(takeLog().empty());
+    EXPECT_TRUE(log_.take().empty());
 
     director().getEventDispatcher().setEnabled(true);
     tap();
     director().keyReleased(kKeyBack);
-    EXPECT_EQ(takeLog(), (std::vector<std::string>{"began next", "moved next", "ended next", "key next"}));
+    EXPECT_EQ(log_.take(), (std::vector<std::string>{"began next", "moved next", "ended next", "key next"}));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(ProgressBarTest, LeftMidpointUncoversFromTheLeftEdgeHorizontally) {
         EXPECT_FLOAT_EQ(f.minY(), 0);
         EXPECT_FLOAT_EQ(f.maxY(), 1);
 
-        Director::shared().render(renderer);
+        director().render(renderer);
         if (p == 0) {
             EXPECT_TRUE(renderer.draws.empty());
             continue;

@@ -16,7 +16,7 @@ class SchedulerTest : public DirectorTest {
 protected:
     // Records the virtual time of each call.
     Node::ScheduleFn recorder() {
-        return [this](float) { fired_.push_back(Director::shared().getTime()); };
+        return [this](float) { fired_.push_back(director().getTime()); };
     }
     void expectFiredAt(const std::vector<double>& times) {
         ASSERT_EQ(fired_.size(), times.size());
