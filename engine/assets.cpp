@@ -164,7 +164,7 @@ fs::path Assets::fontPath(const std::string& name) {
         {"CaviarDreams_Bold.ttf",
          {"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
         {"OptimusPrinceps.ttf",
-         {"/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf",
+         {"/usr/share/fonts/opentype/linux-libertine/LinLibertine_RZ.otf",
           "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"}},
     };
     std::error_code ec;
