@@ -59,6 +59,8 @@ void Node::detachChild(size_t index) {
     child->cleanup();
     child->parent_ = nullptr;
     children_.erase(children_.begin() + static_cast<long>(index));
+    // The drawing-order cache must not keep a removed child alive.
+    std::erase(sorted_, child);
     sortDirty_ = true;
 }
 
