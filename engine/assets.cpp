@@ -160,7 +160,8 @@ fs::path Assets::fontPath(const std::string& name) {
     // The game's font names and the free fonts from Debian's packages that stand for them.
     static const std::map<std::string, std::vector<fs::path>> table = {
         {"BradBunR.ttf",
-         {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
+         {"/usr/share/fonts/opentype/dosis/Dosis-Bold.otf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
         {"CaviarDreams_Bold.ttf",
          {"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
         {"OptimusPrinceps.ttf",
