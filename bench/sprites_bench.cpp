@@ -81,27 +81,13 @@ private:
     std::vector<Texture> textures_;
 };
 
-// A sprite centred on its position, scaled, turned clockwise, with y up in the design frame
-// and flipped to y down in pixels.
+// A sprite centred on its position, scaled and turned clockwise, the way a plain SDL program
+// draws one; y is up in the design frame and down in pixels.
 void drawPlainSprite(SDL_Renderer* renderer, const PlainTextures::Texture& tex, const bench::PlainMover& mover,
                      float scale) {
-    float radians = mover.rotation * 3.14159265358979323846f / 180.0f;
-    float cs = std::cos(radians), sn = std::sin(radians);
-    float hw = tex.width * scale / 2, hh = tex.height * scale / 2;
-    const float xs[4] = {-hw, hw, hw, -hw};
-    const float ys[4] = {-hh, -hh, hh, hh};
-    const float us[4] = {0, 1, 1, 0};
-    const float vs[4] = {1, 1, 0, 0};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        float x = mover.position.x + cs * xs[i] + sn * ys[i];
-        float y = mover.position.y - sn * xs[i] + cs * ys[i];
-        v[i].position = {x, static_cast<float>(kHeight) - y};
-        v[i].color = {255, 255, 255, 255};
-        v[i].tex_coord = {us[i], vs[i]};
-    }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, tex.texture, v, 4, indices, 6);
+    float w = tex.width * scale, h = tex.height * scale;
+    SDL_FRect dst{mover.position.x - w / 2, static_cast<float>(kHeight) - mover.position.y - h / 2, w, h};
+    SDL_RenderCopyExF(renderer, tex.texture, nullptr, &dst, mover.rotation, nullptr, SDL_FLIP_NONE);
 }
 
 void BM_SpritesPlainSdl(benchmark::State& state) {
