@@ -91,16 +91,13 @@ void Node::setLocalZOrder(int z) {
     if (parent_) parent_->sortDirty_ = true;
 }
 
-const std::vector<Ref<Node>>& Node::sortedChildren() {
-    if (sortDirty_ || sorted_.size() != children_.size()) {
-        sorted_ = children_;
-        std::stable_sort(sorted_.begin(), sorted_.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
-            if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
-            return a->orderOfArrival_ < b->orderOfArrival_;
-        });
-        sortDirty_ = false;
-    }
-    return sorted_;
+void Node::sortChildren() {
+    sorted_ = children_;
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
+        if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+        return a->orderOfArrival_ < b->orderOfArrival_;
+    });
+    sortDirty_ = false;
 }
 
 uint8_t Node::getDisplayedOpacity() const {
@@ -171,8 +168,7 @@ Action* Node::getActionByTag(int tag) const {
 
 size_t Node::getNumberOfRunningActions() const { return actions_.size(); }
 
-void Node::tickActions(double dt, uint64_t frame) {
-    if (actions_.empty()) return;
+void Node::stepActions(double dt, uint64_t frame) {
     // A step may stop or start actions here, so the walk is over the actions as they were. One
     // action needs no copy of the list, only a hold on the action itself.
     if (actions_.size() == 1) {
@@ -236,8 +232,7 @@ bool Node::fireTimer(Timer& t, double dt) {
     return last;
 }
 
-void Node::tickSchedules(double dt, uint64_t frame) {
-    if (timers_.empty()) return;
+void Node::fireTimers(double dt, uint64_t frame) {
     // Timers are found again by key, since a callback may change the list; the key list's buffer
     // is kept for the next frame so that ticking does not allocate.
     std::vector<std::string> keys = std::move(scheduleKeys_);

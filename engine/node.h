@@ -42,7 +42,10 @@ public:
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
     // Children in drawing order (z, then insertion).
-    const std::vector<Ref<Node>>& sortedChildren();
+    const std::vector<Ref<Node>>& sortedChildren() {
+        if (sortDirty_ || sorted_.size() != children_.size()) sortChildren();
+        return sorted_;
+    }
 
     // Identity.
     void setTag(int tag) { tag_ = tag; }
@@ -146,8 +149,12 @@ public:
 
     // Called by the director once per frame for running nodes; work started during the same
     // frame waits for the next one.
-    void tickActions(double dt, uint64_t frame);
-    void tickSchedules(double dt, uint64_t frame);
+    void tickActions(double dt, uint64_t frame) {
+        if (!actions_.empty()) stepActions(dt, frame);
+    }
+    void tickSchedules(double dt, uint64_t frame) {
+        if (!timers_.empty()) fireTimers(dt, frame);
+    }
 
     // Monotonic frame counter shared by all nodes, set by the director.
     static void setCurrentFrame(uint64_t frame) { currentFrame_ = frame; }
@@ -170,20 +177,27 @@ private:
     };
 
     void insertChild(Node* child, int localZ);
+    void sortChildren();
     void detachChild(size_t index);
     void stepAction(const RunningAction& ra, double dt, uint64_t frame);
+    void stepActions(double dt, uint64_t frame);
+    void fireTimers(double dt, uint64_t frame);
     static bool fireTimer(Timer& t, double dt);
 
+    // What every frame's tick reads comes first, so it shares the node's first cache lines.
+    bool running_ = false;
+    bool sortDirty_ = false;
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     std::vector<Ref<Node>> sorted_;
-    bool sortDirty_ = false;
+    std::vector<RunningAction> actions_;
+    std::vector<Timer> timers_;
+    Vec2 position_;
     int localZ_ = 0;
     uint64_t orderOfArrival_ = 0;
     int tag_ = -1;
     std::string name_;
 
-    Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
@@ -196,11 +210,8 @@ private:
     Color3B color_ = kWhite;
     bool flippedX_ = false;
     bool internal_ = false;
-    bool running_ = false;
 
-    std::vector<RunningAction> actions_;
     std::vector<RunningAction> actionSnapshot_;  // empty between ticks; only its buffer is reused
-    std::vector<Timer> timers_;
     std::vector<std::string> scheduleKeys_;  // empty between ticks; only its buffer is reused
     std::vector<Ref<TouchListener>> touchListeners_;
     std::vector<Ref<KeyListener>> keyListeners_;
