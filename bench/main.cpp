@@ -59,11 +59,21 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != bench::kFastest) continue;
             std::string key = run.run_name.function_name;
             if (!run.run_name.args.empty()) key += "/" + run.run_name.args;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == bench::kSlowest)
+                for (const auto& [name, counter] : run.counters) counters_[key + ":max:" + name] = counter.value;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != bench::kFastest) continue;
             seconds_[key] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto& [name, counter] : run.counters) counters_[key + ":" + name] = counter.value;
         }
+    }
+    // A counter of the fastest repetition, by "function/args:counter", or of the slowest, by
+    // "function/args:max:counter".
+    std::optional<double> counter(const std::string& key) const {
+        auto it = counters_.find(key);
+        if (it == counters_.end()) return std::nullopt;
+        return it->second;
     }
     std::optional<double> seconds(const std::string& key) const {
         auto it = seconds_.find(key);
@@ -73,6 +83,7 @@ public:
 
 private:
     std::map<std::string, double> seconds_;
+    std::map<std::string, double> counters_;
 };
 
 struct Figure {
@@ -104,6 +115,14 @@ const Figure kFigures[] = {
          if (!s || *s <= 0) return std::nullopt;
          return (1.0 / 60) / *s;
      }},
+    // A frame that saves progress, on average and at its worst: both far below the 16.7 ms budget.
+    {"store_frame_ms",
+     [](const FigureReporter& r) -> std::optional<double> {
+         auto s = r.seconds("BM_StoreFrame");
+         if (!s) return std::nullopt;
+         return *s * 1000;
+     }},
+    {"store_frame_worst_ms", [](const FigureReporter& r) { return r.counter("BM_StoreFrame:max:worst_ms"); }},
 };
 
 }  // namespace
