@@ -98,9 +98,9 @@ TEST_F(InputTest, ClaimedTouchesGetTheirMovesAndEndAndSwallowingHidesThemBelow) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        for (const auto& [name, spec] :
+        for (const auto& [name, listener] :
              std::initializer_list<std::pair<const char*, Listener>>{{"bottom", c.bottom}, {"middle", c.middle}, {"top", c.top}})
-            addNode()->addTouchListener(log_.touch(name, spec.claims, spec.swallows));
+            addNode()->addTouchListener(log_.touch(name, listener.claims, listener.swallows));
         tap();
         EXPECT_EQ(log_.take(), c.expected);
     }
