@@ -127,8 +127,8 @@ void Main_Screen::Add_Switches() {
     Music_Button->runAction(sequence({delayTime(4), easeBackOut(moveTo(1, Design(44, 723)))}));
 }
 
-// The island hub comes later; until it exists play leads nowhere.
-void Main_Screen::Replace_Level() {}
+// Play leads to the island hub, which is not built yet; until then the menu stays usable.
+void Main_Screen::Replace_Level() { Touch_Enable(); }
 
 void Main_Screen::Open_Shop_Popup() {
     auto shop = make<Shop_Screen_1>();
