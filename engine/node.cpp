@@ -222,7 +222,9 @@ bool Node::fireTimer(Timer& t, double dt) {
     double due = t.firstFired ? t.interval : (t.delay > 0 ? t.delay : t.interval);
     if (t.elapsed < due - kTimeEpsilon) return false;
     float since = static_cast<float>(t.elapsed);
-    t.elapsed = std::max(0.0, t.elapsed - due);
+    // Whatever is left over past the due time counts towards the next period; an every-frame
+    // timer starts each frame from nothing.
+    t.elapsed = due > 0 ? std::max(0.0, t.elapsed - due) : 0.0;
     t.firstFired = true;
     bool last = t.repeatsLeft == 0;
     if (!last && t.repeatsLeft != kRepeatForever) --t.repeatsLeft;

@@ -43,39 +43,35 @@ bool readDict(const std::string& path, std::map<std::string, std::string>& out, 
 bool loadParticleSettings(const std::string& path, ParticleSettings& s, std::string& error) {
     std::map<std::string, std::string> d;
     if (!readDict(path, d, error)) return false;
-    auto num = [&](const char* k, float& v) {
-        if (auto it = d.find(k); it != d.end()) v = std::stof(it->second);
+    auto text = [&](const char* k) -> const std::string* {
+        auto it = d.find(k);
+        return it == d.end() ? nullptr : &it->second;
     };
-    auto rgba = [&](const char* k, float* v) {
-        if (auto it = d.find(k); it != d.end()) {
-            std::istringstream in(it->second);
-            for (int i = 0; i < 4; ++i) in >> v[i];
-        }
+    float maxParticles = static_cast<float>(s.maxParticles), additive = s.additive ? 1.0f : 0.0f;
+    const std::pair<const char*, float*> numbers[] = {
+        {"maxParticles", &maxParticles},         {"emissionRate", &s.emissionRate},
+        {"duration", &s.duration},               {"lifespan", &s.lifespan},
+        {"lifespanVariance", &s.lifespanVariance}, {"angle", &s.angle},
+        {"angleVariance", &s.angleVariance},     {"speed", &s.speed},
+        {"speedVariance", &s.speedVariance},     {"gravityX", &s.gravity.x},
+        {"gravityY", &s.gravity.y},              {"sourceVarianceX", &s.sourceVariance.x},
+        {"sourceVarianceY", &s.sourceVariance.y}, {"startSize", &s.startSize},
+        {"startSizeVariance", &s.startSizeVariance}, {"endSize", &s.endSize},
+        {"additive", &additive},
     };
+    const std::pair<const char*, float*> colours[] = {
+        {"startColor", s.startColor}, {"startColorVariance", s.startColorVariance}, {"endColor", s.endColor}};
     try {
-        if (auto it = d.find("picture"); it != d.end()) s.picture = it->second;
-        float maxParticles = static_cast<float>(s.maxParticles), additive = s.additive ? 1.0f : 0.0f;
-        num("maxParticles", maxParticles);
+        if (const std::string* picture = text("picture")) s.picture = *picture;
+        for (const auto& [key, out] : numbers)
+            if (const std::string* v = text(key)) *out = std::stof(*v);
+        for (const auto& [key, out] : colours) {
+            if (const std::string* v = text(key)) {
+                std::istringstream in(*v);
+                for (int i = 0; i < 4; ++i) in >> out[i];
+            }
+        }
         s.maxParticles = static_cast<int>(maxParticles);
-        num("emissionRate", s.emissionRate);
-        num("duration", s.duration);
-        num("lifespan", s.lifespan);
-        num("lifespanVariance", s.lifespanVariance);
-        num("angle", s.angle);
-        num("angleVariance", s.angleVariance);
-        num("speed", s.speed);
-        num("speedVariance", s.speedVariance);
-        num("gravityX", s.gravity.x);
-        num("gravityY", s.gravity.y);
-        num("sourceVarianceX", s.sourceVariance.x);
-        num("sourceVarianceY", s.sourceVariance.y);
-        num("startSize", s.startSize);
-        num("startSizeVariance", s.startSizeVariance);
-        num("endSize", s.endSize);
-        rgba("startColor", s.startColor);
-        rgba("startColorVariance", s.startColorVariance);
-        rgba("endColor", s.endColor);
-        num("additive", additive);
         s.additive = additive != 0;
     } catch (const std::exception&) {
         error = "a value is not a number";
@@ -84,7 +80,11 @@ bool loadParticleSettings(const std::string& path, ParticleSettings& s, std::str
     return true;
 }
 
-ParticleSystem::ParticleSystem() : rng_(0x5EED) { setAnchorPoint({0.5f, 0.5f}); }
+// Until settings are given the system emits nothing, so a missing file shows nothing.
+ParticleSystem::ParticleSystem() : rng_(0x5EED) {
+    setAnchorPoint({0.5f, 0.5f});
+    settings_.emissionRate = 0;
+}
 
 Ref<ParticleSystem> ParticleSystem::create(const std::string& file) {
     auto ps = make<ParticleSystem>();
