@@ -49,6 +49,14 @@ TEST_F(SchedulerTest, RepeatingScheduleFiresOncePerIntervalOverLongRuns) {
     }
 }
 
+TEST_F(SchedulerTest, EveryFrameScheduleIsHandedEachFramesOwnTime) {
+    std::vector<float> steps;
+    addNode()->schedule([&](float dt) { steps.push_back(dt); }, "update");
+    stepFrames(120);
+    ASSERT_EQ(steps.size(), 120u);
+    for (float dt : steps) ASSERT_NEAR(dt, kFrame, 1e-6);
+}
+
 TEST_F(SchedulerTest, DelayedAndCountedSchedulesFireAtTheirTimesOnly) {
     struct Case {
         const char* name;
