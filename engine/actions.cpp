@@ -289,14 +289,21 @@ public:
 private:
     V end_, from_{}, to_{};
     bool relative_;
-    Get get_;
-    Set set_;
-    End endFrom_;
+    [[no_unique_address]] Get get_;
+    [[no_unique_address]] Set set_;
+    [[no_unique_address]] End endFrom_;
 };
 
-template <typename V, typename Get, typename Set, typename End = V (*)(V, V)>
-Ref<Tween> valueTween(double d, V end, bool relative, Get get, Set set,
-                      End endFrom = [](V, V e) { return e; }) {
+// The end value as given (every tween but the turn the short way round).
+struct EndAsGiven {
+    template <typename V>
+    V operator()(V, V end) const {
+        return end;
+    }
+};
+
+template <typename V, typename Get, typename Set, typename End = EndAsGiven>
+Ref<Tween> valueTween(double d, V end, bool relative, Get get, Set set, End endFrom = {}) {
     return Ref<Tween>(new ValueTween<V, Get, Set, End>(d, end, relative, get, set, endFrom));
 }
 
