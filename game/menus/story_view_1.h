@@ -1,7 +1,7 @@
 // Opening story screen 1: the cruise on a sunny day.
 #pragma once
 
-#include "game/menus/story_scenery.h"
+#include "game/menus/story_screen.h"
 
 class Story_View_1 : public Story_Screen {
 public:

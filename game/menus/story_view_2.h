@@ -1,7 +1,7 @@
 // Opening story screen 2: the ship caught in a thunder storm.
 #pragma once
 
-#include "game/menus/story_scenery.h"
+#include "game/menus/story_screen.h"
 
 class Story_View_2 : public Story_Screen {
 public:

@@ -1,7 +1,7 @@
 // Opening story screen 3: the wreck, and the character swimming for the shore.
 #pragma once
 
-#include "game/menus/story_scenery.h"
+#include "game/menus/story_screen.h"
 
 class Story_View_3 : public Story_Screen {
 public:

@@ -1,7 +1,7 @@
 // Opening story screen 4: the character lands on the island; then the main menu.
 #pragma once
 
-#include "game/menus/story_scenery.h"
+#include "game/menus/story_screen.h"
 
 class Story_View_4 : public Story_Screen {
 public:

@@ -1,4 +1,4 @@
-#include "game/menus/story_scenery.h"
+#include "game/menus/story_screen.h"
 
 #include "engine/actions.h"
 #include "engine/director.h"
