@@ -2,6 +2,8 @@
 // play through every screen the game has and ask the asset finder what it could not find.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets.h"
 #include "engine/particles.h"
 #include "game/globals.h"
@@ -21,6 +23,8 @@ void show(GameHarness& h, engine::Ref<engine::Scene> scene, double seconds) {
 }  // namespace
 
 TEST(Assets, EveryScreenFindsAllItsAssets) {
+    // Other tests of this process may have asked for names that do not exist on purpose.
+    const auto missingBefore = engine::Assets::missingNames();
     GameHarness h;
     h.boot();
     // The whole first story, in its own time, into the main menu.
@@ -44,5 +48,7 @@ TEST(Assets, EveryScreenFindsAllItsAssets) {
     h.step(1.5);
     for (const char* file : {"fire11.plist", "Sleeping_Particle.plist", "CoinFollower.plist"})
         EXPECT_GT(engine::ParticleSystem::create(file)->settings().maxParticles, 0) << file;
-    for (const auto& missing : engine::Assets::missingNames()) ADD_FAILURE() << "missing " << missing;
+    for (const auto& missing : engine::Assets::missingNames())
+        if (std::find(missingBefore.begin(), missingBefore.end(), missing) == missingBefore.end())
+            ADD_FAILURE() << "missing " << missing;
 }

@@ -55,6 +55,11 @@ void GameHarness::boot() {
     Reset_Globals_For_Launch();
     engine::Director::shared().reset();
     engine::seedRandom(seed_);
+    // A launch starts with full volumes, whatever an earlier game in this process switched off.
+    engine::trace::setEnabled(false);
+    engine::Audio::shared().setEffectsVolume(1.0f);
+    engine::Audio::shared().setBackgroundMusicVolume(1.0f);
+    engine::trace::setEnabled(true);
     auto audio = std::make_unique<engine::RecordingAudioBackend>();
     audio_ = audio.get();
     engine::Audio::shared().setBackend(std::move(audio));
