@@ -10,22 +10,15 @@
 #include "game/globals.h"
 #include "game/host/obj_class.h"
 #include "game/menus/main_screen.h"
+#include "harness/counting_host.h"
 #include "harness/game_harness.h"
 
 namespace {
-
-struct Counting_Host : HostServices {
-    void showReward() override { ++rewards; }
-    void exitPopup() override { ++exits; }
-    int rewards = 0;
-    int exits = 0;
-};
 
 class MainMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         h.boot();
-        engine::Audio::shared().setEffectsVolume(1.0f);
         Set_Host_Services(&host);
     }
     void TearDown() override { Set_Host_Services(nullptr); }

@@ -15,15 +15,10 @@
 #include "game/host/obj_class.h"
 #include "game/menus/main_screen.h"
 #include "game/menus/shop_screen_1.h"
+#include "harness/counting_host.h"
 #include "harness/game_harness.h"
 
 namespace {
-
-struct Reward_Host : HostServices {
-    void showReward() override { ++rewards; }
-    void exitPopup() override {}
-    int rewards = 0;
-};
 
 // What items 0 to 3 add to, and where that count is stored.
 struct Item_Count {
@@ -59,7 +54,6 @@ class ShopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         h.boot();
-        engine::Audio::shared().setEffectsVolume(1.0f);
         Set_Host_Services(&host);
     }
     void TearDown() override { Set_Host_Services(nullptr); }
@@ -69,7 +63,7 @@ protected:
     bool Visible(const std::string& name) { return h.find(name)->isVisible(); }
 
     GameHarness h;
-    Reward_Host host;
+    Counting_Host host;
 };
 
 }  // namespace
@@ -173,7 +167,7 @@ TEST(Shop, OnlyTheShownPageTakesTaps) {
         SCOPED_TRACE(c.tab);
         GameHarness g;
         g.boot();
-        Reward_Host own;
+        Counting_Host own;
         Set_Host_Services(&own);
         Open_Shop_From_Menu(g, 100);
         g.tap(c.tab);
