@@ -53,3 +53,11 @@ TEST_F(DesktopServicesTest, ExitDialogQuitsOnlyWhenConfirmed) {
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(h.eventsStartingWith("host exitpopup").size(), 2u);
 }
+
+TEST_F(DesktopServicesTest, HostDialogsWorkWhateverTheGamesInputSwitchSays) {
+    engine::Director::shared().getEventDispatcher().setEnabled(false);
+    ObjClass::exitGame();
+    h.tap("Host_Exit_Yes");
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled()) << "the game's switch is untouched";
+}
