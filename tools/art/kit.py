@@ -74,9 +74,9 @@ def mix(a, b, t):
 
 # ---------------------------------------------------------------- shapes
 
-def _num(v):
+def _num(v, places=2):
     if isinstance(v, float):
-        s = "%.2f" % v
+        s = "%.*f" % (places, v)
         s = s.rstrip("0").rstrip(".")
         return s if s not in ("-0", "") else "0"
     return str(v)
@@ -151,14 +151,12 @@ def rotate(deg, cx=0, cy=0):
     return "rotate(%s %s %s)" % (_num(float(deg)), _num(float(cx)), _num(float(cy)))
 
 
-def smooth(points, closed=True):
-    """A Catmull-Rom curve through the points, as path data (soft organic outlines)."""
+def smooth_segments(points, closed=True):
+    """The cubic pieces (start, control, control, end) of the Catmull-Rom curve through the points."""
     n = len(points)
-    if n < 3:
-        return "M" + " L".join("%s %s" % (_num(float(x)), _num(float(y))) for x, y in points)
     pts = list(points)
-    d = "M%s %s" % (_num(float(pts[0][0])), _num(float(pts[0][1])))
     last = n if closed else n - 1
+    segs = []
     for i in range(last):
         p0 = pts[(i - 1) % n] if (closed or i > 0) else pts[0]
         p1 = pts[i]
@@ -166,8 +164,136 @@ def smooth(points, closed=True):
         p3 = pts[(i + 2) % n] if (closed or i + 2 < n) else pts[-1]
         c1 = (p1[0] + (p2[0] - p0[0]) / 6.0, p1[1] + (p2[1] - p0[1]) / 6.0)
         c2 = (p2[0] - (p3[0] - p1[0]) / 6.0, p2[1] - (p3[1] - p1[1]) / 6.0)
-        d += " C%s %s %s %s %s %s" % tuple(_num(float(v)) for v in (c1 + c2 + p2))
+        segs.append((tuple(p1), c1, c2, tuple(p2)))
+    return segs
+
+
+def _curve_to(c1, c2, p2, places=2):
+    return " C%s %s %s %s %s %s" % tuple(_num(float(v), places) for v in (tuple(c1) + tuple(c2) + tuple(p2)))
+
+
+def smooth(points, closed=True):
+    """A Catmull-Rom curve through the points, as path data (soft organic outlines)."""
+    n = len(points)
+    if n < 3:
+        return "M" + " L".join("%s %s" % (_num(float(x)), _num(float(y))) for x, y in points)
+    d = "M%s %s" % (_num(float(points[0][0])), _num(float(points[0][1])))
+    for _, c1, c2, p2 in smooth_segments(points, closed):
+        d += _curve_to(c1, c2, p2)
     return d + (" Z" if closed else "")
+
+
+def _cubic_at(seg, t):
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = seg
+    u = 1 - t
+    a, b, c, e = u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t
+    return (a * x0 + b * x1 + c * x2 + e * x3, a * y0 + b * y1 + c * y2 + e * y3)
+
+
+def _cubic_direction(seg, t):
+    """Unit tangent of a cubic piece, along its run."""
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = seg
+    u = 1 - t
+    dx = 3 * (u * u * (x1 - x0) + 2 * u * t * (x2 - x1) + t * t * (x3 - x2))
+    dy = 3 * (u * u * (y1 - y0) + 2 * u * t * (y2 - y1) + t * t * (y3 - y2))
+    ln = math.hypot(dx, dy) or 1
+    return (dx / ln, dy / ln)
+
+
+def _split_cubic(seg, t):
+    """The two halves of a cubic piece cut at t (de Casteljau)."""
+    def lerp(a, b):
+        return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+    p0, p1, p2, p3 = seg
+    a, b, c = lerp(p0, p1), lerp(p1, p2), lerp(p2, p3)
+    d, e = lerp(a, b), lerp(b, c)
+    m = lerp(d, e)
+    return (p0, a, d, m), (m, e, c, p3)
+
+
+# The rasteriser (nanosvg, at the picture's own size) draws a cubic as straight pieces: it halves
+# the curve until a piece's control points lie within this flatness of its chord, at most ten times.
+_FLATNESS = 0.25
+_MAX_HALVINGS = 10
+
+
+def _flat_pieces(seg, t0=0.0, t1=1.0, level=0):
+    """The pieces the rasteriser draws a cubic as: (t0, t1, piece) each, in order."""
+    if level > _MAX_HALVINGS:
+        return []
+    (x1, y1), (x2, y2), (x3, y3), (x4, y4) = seg
+    dx, dy = x4 - x1, y4 - y1
+    d2 = abs((x2 - x4) * dy - (y2 - y4) * dx)
+    d3 = abs((x3 - x4) * dy - (y3 - y4) * dx)
+    if (d2 + d3) ** 2 < _FLATNESS * (dx * dx + dy * dy):
+        return [(t0, t1, seg)]
+    a, b = _split_cubic(seg, 0.5)
+    mid = (t0 + t1) / 2
+    return _flat_pieces(a, t0, mid, level + 1) + _flat_pieces(b, mid, t1, level + 1)
+
+
+def _crossings(seg, cut, steps=64):
+    """Where a cubic piece crosses the line y = cut: (t, going down) each, in order."""
+    out = []
+    prev_t, prev = 0.0, _cubic_at(seg, 0.0)[1] - cut
+    for i in range(1, steps + 1):
+        t = i / float(steps)
+        cur = _cubic_at(seg, t)[1] - cut
+        if (prev < 0) != (cur < 0):
+            lo, hi = prev_t, t
+            for _ in range(60):
+                mid = (lo + hi) / 2
+                if (_cubic_at(seg, mid)[1] - cut < 0) == (prev < 0):
+                    lo = mid
+                else:
+                    hi = mid
+            out.append(((lo + hi) / 2, cur >= 0))
+        prev_t, prev = t, cur
+    return out
+
+
+def smooth_cut(points, cut, tail):
+    """Path data of smooth(points) that leaves the closed curve where it dips below y = cut, runs
+    smoothly through the tail points and rejoins the curve where it comes back up.
+
+    Above the cut the outline is the same curve, drawn as the same straight pieces the rasteriser
+    made of it (the crossing ones are kept whole, so the detour starts a little below the cut),
+    so a shape that ran off the bottom of a picture can be carried further down without changing
+    a pixel above the cut."""
+    segs = smooth_segments(points)
+    found = [(i, t, down) for i, seg in enumerate(segs) for t, down in _crossings(seg, cut)]
+    if points[0][1] >= cut or [down for _, _, down in found] != [True, False]:
+        raise ValueError("the curve must start above y = %s and cross it once each way" % cut)
+    (i_down, t_down, _), (i_up, t_up, _) = found
+    keep = [p for p in _flat_pieces(segs[i_down]) if p[0] < t_down]
+    back = [p for p in _flat_pieces(segs[i_up]) if p[1] > t_up]
+    run = [keep[-1][2][3]] + list(tail) + [back[0][2][0]]
+    ends = (_cubic_direction(segs[i_down], keep[-1][1]), _cubic_direction(segs[i_up], back[0][0]))
+    detour = []
+    for k in range(len(run) - 1):
+        a, b = run[k], run[k + 1]
+        ln = math.hypot(b[0] - a[0], b[1] - a[1]) / 3.0
+        if k == 0:
+            c1 = (a[0] + ends[0][0] * ln, a[1] + ends[0][1] * ln)
+        else:
+            c1 = (a[0] + (b[0] - run[k - 1][0]) / 6.0, a[1] + (b[1] - run[k - 1][1]) / 6.0)
+        if k == len(run) - 2:
+            c2 = (b[0] - ends[1][0] * ln, b[1] - ends[1][1] * ln)
+        else:
+            c2 = (b[0] - (run[k + 2][0] - a[0]) / 6.0, b[1] - (run[k + 2][1] - a[1]) / 6.0)
+        detour.append((c1, c2, b))
+    if min(y for piece in detour for _, y in piece[:2]) <= cut or min(y for _, y in tail) <= cut:
+        raise ValueError("the tail must stay below y = %s" % cut)
+    d = "M%s %s" % (_num(float(points[0][0])), _num(float(points[0][1])))
+    for i, seg in enumerate(segs):
+        if i < i_down or i > i_up:
+            d += _curve_to(*seg[1:])
+        if i == i_down:
+            d += "".join(_curve_to(*p[2][1:], places=5) for p in keep)
+            d += "".join(_curve_to(*piece) for piece in detour)
+        if i == i_up:
+            d += "".join(_curve_to(*p[2][1:], places=5) for p in back)
+    return d + " Z"
 
 
 def blob(points, fill, outline=True, sw=OUTLINE, **extra):
@@ -354,21 +480,28 @@ def pill_button(x, y, w, h, fill):
     ])
 
 
-def linear_gradient(gid, stops, x1=0, y1=0, x2=0, y2=1):
-    """A <defs> block with one linear gradient (sky and sea only); stops are (offset, colour)."""
+def linear_gradient(gid, stops, x1=0, y1=0, x2=0, y2=1, user_space=False):
+    """A <defs> block with one linear gradient (sky and sea only); stops are (offset, colour).
+
+    user_space places the ends in the picture's own coordinates rather than the shape's box."""
     s = "".join('<stop offset="%s" stop-color="%s"/>' % (_num(float(o)), c) for o, c in stops)
-    return '<defs><linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient></defs>' % (
-        gid, _num(float(x1)), _num(float(y1)), _num(float(x2)), _num(float(y2)), s)
+    units = ' gradientUnits="userSpaceOnUse"' if user_space else ""
+    return '<defs><linearGradient id="%s"%s x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient></defs>' % (
+        gid, units, _num(float(x1)), _num(float(y1)), _num(float(x2)), _num(float(y2)), s)
 
 
 # ---------------------------------------------------------------- files
 
 class Svg:
-    """One picture: collects elements and writes them with plain px width/height and a matching viewBox."""
+    """One picture: collects elements and writes them with plain px width/height and a matching viewBox.
 
-    def __init__(self, width, height):
+    bleed adds that many rows above and below the drawing, which keeps its own coordinates: the
+    rows above are at y < 0 and the rows below at y > height."""
+
+    def __init__(self, width, height, bleed=0):
         self.width = int(width)
         self.height = int(height)
+        self.bleed = int(bleed)
         self.items = []
 
     def add(self, *items):
@@ -376,8 +509,12 @@ class Svg:
         return self
 
     def text(self):
+        body = "\n".join(self.items)
+        if self.bleed:
+            body = group(body, translate(0, self.bleed))
+        h = self.height + 2 * self.bleed
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-                % (self.width, self.height, self.width, self.height, "\n".join(self.items)))
+                % (self.width, h, self.width, h, body))
 
     def save(self, name, folder=PICTURES):
         os.makedirs(folder, exist_ok=True)

@@ -5,7 +5,12 @@ the item shop, the guide hand and the shared popups and buttons.
 Run: /usr/bin/python3 tools/art/menus.py  (writes assets/pictures/*.svg)
 
 Button-scaled pictures are shown at 0.8 of their width, so they are drawn
-1.25 times wider than they should look (BTN_WIDE)."""
+1.25 times wider than they should look (BTN_WIDE).
+
+The menu, death and results screens squeeze their layer to 0.88 of its height
+and raise it 95 points, so a 768-row backdrop would stop short of the window's
+bottom; their full-window pictures carry BLEED more rows of the scene above and
+below the 1024 x 768 drawing (1090 rows in all)."""
 
 import math
 import random
@@ -21,8 +26,30 @@ NIGHT = "#1B2A4A"
 SHELL = "#F7C6B5"
 
 
+BLEED = 161
+TOP, BOTTOM = -BLEED, H + BLEED  # the edges of a bled picture, in drawing coordinates
+
+
 def save(name, w, h, *items):
     Svg(w, h).add(*items).save(name)
+
+
+def save_full(name, *items):
+    """A full-window picture of a squeezed screen: the drawing plus its bleed rows."""
+    Svg(W, H, bleed=BLEED).add(*items).save(name)
+
+
+def sky_above(gid, far, near):
+    """The sky above the drawing, shaded from far at the picture's top edge down to near, the
+    colour the drawing's own sky shows: nanosvg reads a boxed gradient's 0..1 ends as pixels, so
+    below its first row that sky is its last colour."""
+    return (linear_gradient(gid, [(0, far), (1, near)], y1=TOP, y2=0, user_space=True) +
+            rect(0, TOP, W, BLEED, "url(#%s)" % gid, outline=False))
+
+
+def whole_picture(fill):
+    """Fills every row of a bled picture, under the drawing (seas that carry on past its edges)."""
+    return rect(0, TOP, W, BOTTOM - TOP, fill, outline=False)
 
 
 def wide_picture(name, narrow_w, h, items):
@@ -189,23 +216,48 @@ def wave_marks(rnd, n, x0, y0, x1, y1, color=FOAM, opacity=0.35, size=(14, 30)):
     return "".join(out)
 
 
+def glints(rnd, n, x0, y0, x1, y1, rx, ry, color, opacity):
+    """Pale patches of light on the water."""
+    return "".join(ellipse(rnd.uniform(x0, x1), rnd.uniform(y0, y1), rnd.uniform(*rx), rnd.uniform(*ry), color,
+                           outline=False, opacity=opacity) for _ in range(n))
+
+
+def bleed_strips(margin):
+    """The (top, bottom) of the rows above and below the drawing, kept margin away from it."""
+    return ((TOP, -margin), (H + margin, BOTTOM))
+
+
 def make_menu_sea():
     rnd = random.Random(11)
+    glint = dict(rx=(40, 110), ry=(8, 18), color=lighter(SEA, 0.25), opacity=0.35)
     items = [sea_gradient("sea", "#1A78B8", "#3FA7DD"),
+             whole_picture("#3FA7DD"),
              rect(0, 0, W, H, SEA, outline=False, fill_opacity=1),
-             '<rect x="0" y="0" width="1024" height="768" fill="url(#sea)"/>']
-    for _ in range(26):
-        x, y = rnd.uniform(0, W), rnd.uniform(60, H)
-        items.append(ellipse(x, y, rnd.uniform(40, 110), rnd.uniform(8, 18), lighter(SEA, 0.25),
-                             outline=False, opacity=0.35))
-    items.append(wave_marks(rnd, 70, 0, 70, W, H))
-    save("IG_MS_BG_1", W, H, *items)
+             '<rect x="0" y="0" width="1024" height="768" fill="url(#sea)"/>',
+             glints(rnd, 26, 0, 60, W, H, **glint),
+             wave_marks(rnd, 70, 0, 70, W, H)]
+    bleed = random.Random(12)
+    for (g0, g1), (w0, w1) in zip(bleed_strips(20), bleed_strips(8)):
+        items += [glints(bleed, 6, 0, g0, W, g1, **glint), wave_marks(bleed, 16, 0, w0, W, w1)]
+    save_full("IG_MS_BG_1", *items)
 
 
-def beach(points, foam_points, wet_points, shells):
-    return "".join([blob(foam_points, FOAM, outline=False, opacity=0.8),
-                    blob(wet_points, WET_SAND, outline=False),
-                    blob(points, SAND, outline=darker(SAND, 0.8), sw=3),
+def bled_blob(points, tail, fill, outline=True, sw=OUTLINE, **extra):
+    """A blob that runs off the drawing's bottom edge, carried on down the bleed through tail."""
+    return path(smooth_cut(points, H, tail), fill, outline, sw, **extra)
+
+
+def beach(points, seaward, shells, shore, corners):
+    """Sand with wet sand and foam pushed seaward along its shore.  Below the drawing the shore
+    runs on through the shore points (foam and wet sand beside it) and the outlines close round
+    the corner points, out of sight."""
+    def layer(d):
+        return offset_shore(points, d), [(x + d[0], y) for x, y in shore] + corners
+
+    half = (seaward[0] / 2, seaward[1] / 2)
+    return "".join([bled_blob(*layer(seaward), FOAM, outline=False, opacity=0.8),
+                    bled_blob(*layer(half), WET_SAND, outline=False),
+                    bled_blob(*layer((0, 0)), SAND, outline=darker(SAND, 0.8), sw=3),
                     beach_details(shells)])
 
 
@@ -245,17 +297,19 @@ def make_menu_island():
     left = [(-10, 490), (110, 498), (230, 525), (335, 580), (410, 660), (445, 790), (-10, 790)]
     right = [(1034, 395), (915, 400), (800, 432), (700, 500), (628, 600), (590, 790), (1034, 790)]
     items = [
-        beach(left, offset_shore(left, (18, -16)), offset_shore(left, (9, -8)),
+        beach(left, (18, -16),
               [(60, 560, "shell"), (250, 650, "star"), (150, 720, "shell"), (40, 520, "grass"),
-               (330, 690, "grass")]),
-        beach(right, offset_shore(right, (-18, -16)), offset_shore(right, (-9, -8)),
+               (330, 690, "grass"), (90, 880, "grass"), (250, 830, "shell"), (370, 905, "star")],
+              [(425, 960), (405, 1060)], [(-60, 1060), (-60, 830)]),
+        beach(right, (-18, -16),
               [(700, 690, "star"), (960, 470, "grass"), (990, 700, "shell"), (660, 740, "shell"),
-               (930, 640, "rock")]),
+               (930, 640, "rock"), (800, 880, "rock"), (960, 830, "star"), (690, 900, "shell")],
+              [(640, 960), (665, 1060)], [(1090, 1060), (1090, 830)]),
     ]
     # footprints towards the castaway's spot
     for i, (x, y) in enumerate(((690, 720), (720, 680), (745, 640), (775, 605), (795, 570))):
         items.append(ellipse(x + (8 if i % 2 else -8), y, 7, 11, WET_SAND, outline=False, opacity=0.8))
-    save("IG_MS_BG_2", W, H, *items)
+    save_full("IG_MS_BG_2", *items)
 
 
 def far_island(x, y, w, h, palms):
@@ -279,8 +333,12 @@ def make_menu_horizon():
              ellipse(380, 22, 60, 12, WHITE, outline=False, opacity=0.85),
              ellipse(415, 16, 34, 10, WHITE, outline=False, opacity=0.85),
              ellipse(760, 28, 48, 9, WHITE, outline=False, opacity=0.8),
-             rect(0, 60, W, 5, FOAM, outline=False, opacity=0.7)]
-    save("IG_MS_BG_3", W, H, *items)
+             rect(0, 60, W, 5, FOAM, outline=False, opacity=0.7),
+             # the sky deepens higher up, above the drawing
+             sky_above("sky_up", "#7CC8F0", "#CDEFFC")]
+    for x, y, rx, ry in ((170, -72, 70, 14), (212, -80, 38, 11), (630, -124, 56, 11), (900, -44, 44, 9)):
+        items.append(ellipse(x, y, rx, ry, WHITE, outline=False, opacity=0.85))
+    save_full("IG_MS_BG_3", *items)
 
 
 def make_menu_palm():
@@ -866,8 +924,17 @@ def stars_in(rnd, n, x0, y0, x1, y1):
                           outline=False, opacity=rnd.uniform(0.5, 1.0)) for _ in range(n))
 
 
-def hill(points, fill, outline=True):
-    return blob(points, fill, outline=darker(fill, 0.7) if outline else False)
+# Where a ground that runs off the drawing's bottom closes, below the bleed and out of sight.
+UNDERGROUND = [(W + 60, BOTTOM + 60), (-60, BOTTOM + 60)]
+
+
+def hill(points, fill, outline=True, tail=None):
+    paint = darker(fill, 0.7) if outline else False
+    return bled_blob(points, tail, fill, paint) if tail else blob(points, fill, paint)
+
+
+def pebbles(spots, fill):
+    return "".join(ball(x, y, r, fill) for x, y, r in spots)
 
 
 def eyes(cx, cy, s=1.0, color="#FFE066"):
@@ -921,7 +988,9 @@ def make_death_1():
     night_sand = "#65719C"
     jungle, jungle2 = "#10291C", "#173A27"
     items = [linear_gradient("nsky", [(0, "#0A1330"), (1, "#2B3F6B")]),
+             sky_above("nsky_up", "#0A1330", "#2B3F6B"),
              '<rect x="0" y="0" width="1024" height="768" fill="url(#nsky)"/>',
+             stars_in(random.Random(25), 36, 0, TOP, W, -4),
              stars_in(rnd, 70, 0, 20, W, 330),
              circle(930, 230, 90, "#FFF6D0", outline=False, opacity=0.08),
              circle(930, 230, 46, "#FFF6D0", outline="#D8CFA8", sw=3),
@@ -930,7 +999,7 @@ def make_death_1():
     for i in range(6):
         items.append(rect(900 - i * 4, 340 + i * 8, 60 + i * 8, 3, "#FFF6D0", outline=False, opacity=0.4))
     items.append(hill([(-20, 420), (120, 360), (300, 390), (520, 370), (740, 385), (900, 360), (1044, 400),
-                       (1044, 800), (-20, 800)], night_sand))
+                       (1044, 800), (-20, 800)], night_sand, tail=UNDERGROUND))
     # jungle on both sides
     items.append(hill([(-40, 250), (60, 210), (150, 250), (230, 300), (270, 420), (240, 560), (150, 600),
                        (-40, 620)], jungle))
@@ -949,8 +1018,9 @@ def make_death_1():
         items.append(paw_print(x, y, darker(night_sand, 0.75), 1.2, -70))
     items += [charred_fire(512, 590),
               straw_hat(320, 690, 1.0, -160, mix("#E3B96A", NIGHT, 0.4)),
-              spear(360, 740, 200, 650, "stone")]
-    save("DV_DethBG_1", W, H, *items)
+              spear(360, 740, 200, 650, "stone"),
+              pebbles(((140, 850, 12), (166, 864, 7), (760, 884, 10), (930, 828, 8)), mix(ROCK, NIGHT, 0.5))]
+    save_full("DV_DethBG_1", *items)
 
 
 def cracks(rnd, cx, cy, rx, ry, color):
@@ -978,6 +1048,7 @@ def make_death_2():
     rnd = random.Random(22)
     dry = lighter(SAND, 0.25)
     items = [linear_gradient("hsky", [(0, "#FFE08A"), (1, "#FFF6D8")]),
+             sky_above("hsky_up", "#FFE08A", "#FFF6D8"),
              '<rect x="0" y="0" width="1024" height="768" fill="url(#hsky)"/>']
     sx, sy = 110, 250
     for i in range(12):
@@ -988,10 +1059,12 @@ def make_death_2():
                              FIRE_LIGHT, outline=False, opacity=0.7))
     items += [circle(sx, sy, 80, "#FFD23C", outline=FIRE, sw=4), circle(sx, sy, 64, "#FFE58A", outline=False),
               rect(0, 372, W, 26, lighter(SEA, 0.45), outline=False)]
-    items.append(hill([(-20, 420), (200, 392), (420, 410), (700, 390), (1044, 410), (1044, 800), (-20, 800)], dry))
+    items.append(hill([(-20, 420), (200, 392), (420, 410), (700, 390), (1044, 410), (1044, 800), (-20, 800)], dry,
+                      tail=UNDERGROUND))
     items.append(hill([(-20, 560), (220, 500), (460, 540), (640, 520), (860, 480), (1044, 510), (1044, 800),
-                       (-20, 800)], SAND))
+                       (-20, 800)], SAND, tail=UNDERGROUND))
     items.append(cracks(rnd, 512, 650, 380, 70, darker(SAND, 0.7)))
+    items.append(cracks(random.Random(26), 512, 860, 420, 40, darker(SAND, 0.7)))
     for k in range(5):
         y = 430 + k * 26
         items.append(stroke("M%d %d q20 -8 40 0 q20 8 40 0 q20 -8 40 0" % (360 + (k % 2) * 160, y), FIRE,
@@ -1007,7 +1080,7 @@ def make_death_2():
               straw_hat(300, 660, 0.9, 12)]
     for x, y in ((700, 250), (780, 215)):
         items.append(stroke("M%d %d q12 -12 24 0 q12 -12 24 0" % (x, y), TEXT, sw=4))
-    save("DV_DethBG_2", W, H, *items)
+    save_full("DV_DethBG_2", *items)
 
 
 def shark(cx, cy, s=1.0, angle=0):
@@ -1060,16 +1133,26 @@ def wave_band(y, amp, period, fill):
     while x < W + 40:
         d += " q%.1f %.1f %.1f 0" % (period / 2, -amp * 2, period)
         x += period
-    d += " L%d %d L-20 %d Z" % (W + 40, H + 20, H + 20)
+    d += " L%d %d L-20 %d Z" % (W + 40, BOTTOM + 20, BOTTOM + 20)
     return path(d, fill, outline=lighter(fill, 0.5), sw=4)
+
+
+def rain(rnd, n, y0, y1):
+    out = []
+    for _ in range(n):
+        x, y = rnd.uniform(0, W), rnd.uniform(y0, y1)
+        out.append(line(x, y, x - 10, y + 28, "#DDE6EE", sw=2, opacity=0.35))
+    return "".join(out)
 
 
 def make_death_3():
     """Shark attack at sea."""
     rnd = random.Random(23)
     items = [linear_gradient("ssky", [(0, "#4E5D6C"), (1, "#98A8B8")]),
+             sky_above("ssky_up", "#4E5D6C", "#98A8B8"),
              '<rect x="0" y="0" width="1024" height="768" fill="url(#ssky)"/>']
-    for x, y, r in ((120, 90, 70), (220, 70, 60), (700, 80, 80), (820, 60, 70), (960, 120, 60), (420, 40, 60)):
+    for x, y, r in ((120, 90, 70), (220, 70, 60), (700, 80, 80), (820, 60, 70), (960, 120, 60), (420, 40, 60),
+                    (80, -70, 62), (300, -86, 70), (470, -64, 52), (640, -96, 66), (840, -70, 60), (1000, -84, 56)):
         items.append(circle(x, y, r, "#6B7A89", outline=False, opacity=0.9))
     items.append(polygon([(940, 150), (905, 240), (930, 240), (895, 330), (960, 220), (935, 220), (965, 150)],
                          FIRE_LIGHT, outline=FIRE, sw=2))
@@ -1081,10 +1164,11 @@ def make_death_3():
     items.append(wave_band(620, 16, 130, DEEP_SEA))
     items.append(straw_hat(380, 660, 0.9, 20))
     items.append(wave_marks(rnd, 20, 0, 640, W, 760, opacity=0.4))
-    for _ in range(60):
-        x, y = rnd.uniform(0, W), rnd.uniform(0, H)
-        items.append(line(x, y, x - 10, y + 28, "#DDE6EE", sw=2, opacity=0.35))
-    save("DV_DethBG_3", W, H, *items)
+    items.append(rain(rnd, 60, 0, H))
+    bleed = random.Random(27)
+    items += [wave_marks(bleed, 14, 0, H + 8, W, BOTTOM, opacity=0.4),
+              rain(bleed, 13, TOP - 28, -31), rain(bleed, 13, H + 2, BOTTOM)]
+    save_full("DV_DethBG_3", *items)
 
 
 def leaf_bed(cx, cy):
@@ -1114,7 +1198,9 @@ def make_death_4():
     rnd = random.Random(24)
     dusk_sand = mix(SAND, "#7E5A8C", 0.3)
     items = [linear_gradient("dsky", [(0, "#3E2F7B"), (0.45, "#A8558F"), (1, "#F6A66B")]),
+             sky_above("dsky_up", "#A8558F", "#F6A66B"),
              '<rect x="0" y="0" width="1024" height="400" fill="url(#dsky)"/>',
+             stars_in(random.Random(28), 30, 0, TOP, W, -4),
              stars_in(rnd, 25, 0, 10, W, 160),
              circle(512, 400, 70, "#FFB36B", outline=FIRE, sw=3),
              rect(0, 392, W, 160, "#4B4A8A", outline=False)]
@@ -1124,13 +1210,15 @@ def make_death_4():
     items.append(stroke("M680 505 q80 16 170 0", lighter("#4B4A8A", 0.4), sw=3))
     items.append(icon_fin(230, 440, 1.1))
     items.append(hill([(-20, 560), (200, 530), (420, 548), (640, 520), (860, 540), (1044, 520), (1044, 800),
-                       (-20, 800)], dusk_sand))
+                       (-20, 800)], dusk_sand, tail=UNDERGROUND))
     items.append(stroke("M-20 556 q120 -30 220 -26 q110 8 220 18 q110 -28 220 -28 q110 10 220 20 q100 -20 200 -20",
                         FOAM, sw=6, opacity=0.7))
     items += [floating_log(760, 600, 180, -6), floating_log(880, 640, 150, 12), floating_log(700, 680, 130, -20),
-              leaf_bed(330, 700), hammock(120, 520, 540)]
-    items.append(rect(0, 0, W, H, "#3E2F6B", outline=False, opacity=0.12))
-    save("DV_DethBG_4", W, H, *items)
+              leaf_bed(330, 700), hammock(120, 520, 540),
+              floating_log(560, 860, 140, 8),
+              pebbles(((220, 842, 10), (244, 852, 6), (900, 880, 9)), mix(ROCK, "#7E5A8C", 0.3)),
+              rect(0, TOP, W, BOTTOM - TOP, "#3E2F6B", outline=False, opacity=0.12)]
+    save_full("DV_DethBG_4", *items)
 
 
 # ====================================================================== results island
@@ -1140,38 +1228,48 @@ def island_outline():
             (642, 520), (660, 640), (676, 790), (-20, 790)]
 
 
+def island_ring(push, fill, **paint):
+    """The island's outline pushed (x, y) out to sea (wet sand, foam, shallows); below the drawing
+    its coast curves back west."""
+    dx, dy = push
+    shore = [(x + (dx if 0 < x < 1000 else 0), y - (dy if y < 780 else 0)) for x, y in island_outline()]
+    tail = [(620 + dx, 940), (560 + dx, 1060), (-80, 1060), (-80, 840)]
+    return bled_blob(shore, tail, fill, **paint)
+
+
 def make_results_sea():
     rnd = random.Random(31)
+    glint = dict(rx=(50, 120), ry=(8, 16), color=lighter(SEA, 0.2), opacity=0.3)
     items = [sea_gradient("rsea", "#1570AE", "#2A97D4"),
-             '<rect x="0" y="0" width="1024" height="768" fill="url(#rsea)"/>']
-    for _ in range(30):
-        items.append(ellipse(rnd.uniform(0, W), rnd.uniform(0, H), rnd.uniform(50, 120), rnd.uniform(8, 16),
-                             lighter(SEA, 0.2), outline=False, opacity=0.3))
-    save("MP_water", W, H, *items)
-    shore = island_outline()
-    items = [blob([(x + (34 if 0 < x < 1000 else 0), y - (30 if y < 780 else 0)) for x, y in shore],
-                  "#5CC6E6", outline=False, opacity=0.7),
-             blob([(x + (16 if 0 < x < 1000 else 0), y - (14 if y < 780 else 0)) for x, y in shore],
-                  FOAM, outline=False, opacity=0.85),
-             wave_marks(rnd, 45, 300, 0, W, H, opacity=0.45, size=(18, 36)),
-             wave_marks(rnd, 12, 0, 0, 300, 150, opacity=0.45, size=(18, 36))]
-    save("MP_water_animate", W, H, *items)
+             whole_picture("#2A97D4"),
+             '<rect x="0" y="0" width="1024" height="768" fill="url(#rsea)"/>',
+             glints(rnd, 30, 0, 0, W, H, **glint)]
+    bleed = random.Random(33)
+    items += [glints(bleed, 6, 0, y0, W, y1, **glint) for y0, y1 in bleed_strips(18)]
+    save_full("MP_water", *items)
+    waves = dict(opacity=0.45, size=(18, 36))
+    items = [island_ring((34, 30), "#5CC6E6", outline=False, opacity=0.7),
+             island_ring((16, 14), FOAM, outline=False, opacity=0.85),
+             wave_marks(rnd, 45, 300, 0, W, H, **waves),
+             wave_marks(rnd, 12, 0, 0, 300, 150, **waves),
+             wave_marks(bleed, 14, 0, TOP, W - 30, -10, **waves),
+             wave_marks(bleed, 8, 790, H + 10, W - 30, BOTTOM, **waves)]
+    save_full("MP_water_animate", *items)
 
 
 def make_results_island():
-    shore = island_outline()
-    items = [blob([(x + (6 if 0 < x < 1000 else 0), y - (6 if y < 780 else 0)) for x, y in shore], WET_SAND,
-                  outline=False),
-             blob(shore, SAND, outline=darker(SAND, 0.8)),
-             blob([(-20, 560), (80, 530), (200, 560), (260, 640), (300, 790), (-20, 790)], GRASS,
-                  outline=darker(GRASS, 0.7))]
-    for x, y, s in ((30, 250, 0.8), (560, 430, 0.7), (130, 600, 1.0), (250, 700, 0.9)):
+    items = [island_ring((6, 6), WET_SAND, outline=False),
+             island_ring((0, 0), SAND, outline=darker(SAND, 0.8)),
+             bled_blob([(-20, 560), (80, 530), (200, 560), (260, 640), (300, 790), (-20, 790)],
+                       [(300, 960), (290, 1060), (-80, 1060), (-80, 840)], GRASS, outline=darker(GRASS, 0.7))]
+    for x, y, s in ((30, 250, 0.8), (560, 430, 0.7), (130, 600, 1.0), (250, 700, 0.9), (140, 860, 0.9)):
         items.append(blob([(x - 50 * s, y + 24 * s), (x - 40 * s, y - 16 * s), (x - 6 * s, y - 34 * s),
                            (x + 30 * s, y - 24 * s), (x + 50 * s, y + 18 * s)], darker(GRASS, 0.85)))
         items.append(highlight(x - 8 * s, y - 16 * s, 18 * s, 6 * s, opacity=0.3))
     items.append(beach_details([(500, 690, "rock"), (590, 560, "star"), (330, 430, "shell"), (470, 620, "shell"),
-                                (160, 330, "shell"), (540, 360, "grass"), (380, 740, "grass")]))
-    save("MP_island", W, H, *items)
+                                (160, 330, "shell"), (540, 360, "grass"), (380, 740, "grass"),
+                                (430, 830, "shell"), (560, 880, "star"), (380, 910, "grass")]))
+    save_full("MP_island", *items)
 
 
 def make_results_palm():
@@ -1199,7 +1297,7 @@ def make_results_boards():
 
 
 def make_menu():
-    save("blackBg", W, H, rect(0, 0, W, H, BLACK, outline=False))
+    save_full("blackBg", rect(0, TOP, W, BOTTOM - TOP, BLACK, outline=False))
     make_menu_sea()
     make_menu_island()
     make_menu_horizon()
