@@ -486,8 +486,11 @@ def linear_gradient(gid, stops, x1=0, y1=0, x2=0, y2=1, user_space=False):
     user_space places the ends in the picture's own coordinates rather than the shape's box."""
     s = "".join('<stop offset="%s" stop-color="%s"/>' % (_num(float(o)), c) for o, c in stops)
     units = ' gradientUnits="userSpaceOnUse"' if user_space else ""
+    # The rasteriser reads bare numbers as pixels even in the shape's box, so box fractions are
+    # written as percentages.
+    end = (lambda v: _num(float(v))) if user_space else (lambda v: _num(float(v) * 100) + "%")
     return '<defs><linearGradient id="%s"%s x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient></defs>' % (
-        gid, units, _num(float(x1)), _num(float(y1)), _num(float(x2)), _num(float(y2)), s)
+        gid, units, end(x1), end(y1), end(x2), end(y2), s)
 
 
 # ---------------------------------------------------------------- files
