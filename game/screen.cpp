@@ -77,6 +77,10 @@ Ref<Action> Screen_Layer::Press_Animation(float d, std::function<void()> then) {
     return sequence(std::move(steps));
 }
 
+Ref<Action> Screen_Layer::Sway_Forever() {
+    return repeatForever(sequence({rotateTo(2, 5), rotateTo(2, 0), rotateTo(2, -5), rotateTo(2, 0)}));
+}
+
 void Screen_Layer::Popup_Setup(Node* popup, Node* label, Node* close) {
     popup->setPosition(W() * 0.5f, H() * 0.5f - 100 * fy());
     Window_Scaled(popup);

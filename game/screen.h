@@ -49,6 +49,9 @@ public:
     // Three scale steps of d seconds each, then the optional call-back.
     static engine::Ref<engine::Action> Press_Animation(float d = 0.05f, std::function<void()> then = nullptr);
 
+    // A palm crown's endless sway: to 5 degrees, back, to -5, back, two seconds each.
+    static engine::Ref<engine::Action> Sway_Forever();
+
     // The result popup: placed below the centre, hidden and transparent until it comes in.
     void Popup_Setup(engine::Node* popup, engine::Node* label, engine::Node* close);
     void Popup_Come(engine::Node* popup, engine::Node* label, engine::Node* close, float delay);

@@ -50,7 +50,7 @@ void Congratulation_View::Add_Island() {
     Tree_2 = Add(Sprite::create("MP_tree_2.png"), "Tree_2", 0, Tree_1);
     Tree_2->setPosition(146, 293);
     Tree_2->setAnchorPoint({0.5f, 0.3f});
-    Tree_2->runAction(repeatForever(sequence({rotateTo(2, 5), rotateTo(2, 0), rotateTo(2, -5), rotateTo(2, 0)})));
+    Tree_2->runAction(Sway_Forever());
 }
 
 void Congratulation_View::Add_Board() {

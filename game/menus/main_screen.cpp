@@ -110,8 +110,7 @@ void Main_Screen::Add_Foreground() {
     Leaves_Sprite = Add(Sprite::create("IG_MS_leaves.png"), "Leaves_Sprite", 0, Tree_Sprite);
     Leaves_Sprite->setPosition(151, 452);
     Leaves_Sprite->setAnchorPoint({0.5f, 0.3f});
-    Leaves_Sprite->runAction(
-        repeatForever(sequence({rotateTo(2, 5), rotateTo(2, 0), rotateTo(2, -5), rotateTo(2, 0)})));
+    Leaves_Sprite->runAction(Sway_Forever());
 }
 
 // The switches slide in from the left edge showing what the player chose earlier in this run.
