@@ -51,7 +51,8 @@ double Tween::advance(double dt) {
 
 namespace {
 
-float lerp(float a, float b, double t) { return static_cast<float>(a + (b - a) * t); }
+// Exactly b at the end: a + (b - a) * 1 is often one float step away from b.
+float lerp(float a, float b, double t) { return t == 1.0 ? b : static_cast<float>(a + (b - a) * t); }
 
 // A tween whose start and apply steps are given as functions.
 class FnTween : public Tween {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "engine_fixture.h"
 
@@ -22,7 +23,11 @@ TEST_F(ActionsTest, TweensLandExactlyOnTheirEndValueWhenTheirTimeIsUp) {
         std::function<Ref<Action>()> make;
         int frames;  // duration in 1/60 s frames
         std::function<bool(const Node&)> atEnd;
+        // The kind of node the action runs on; a plain node when empty.
+        std::function<Ref<Node>()> target = {};
     };
+    auto bar = [] { return Ref<Node>(make<ProgressBar>()); };
+    auto percentage = [](const Node& n) { return dynamic_cast<const ProgressBar&>(n).getPercentage(); };
     const std::vector<Case> cases = {
         {"moveTo 0.5 s", [] { return moveTo(0.5, {100, -40}); }, 30,
          [](const Node& n) { return n.getPosition() == Vec2(100, -40); }},
@@ -31,9 +36,20 @@ TEST_F(ActionsTest, TweensLandExactlyOnTheirEndValueWhenTheirTimeIsUp) {
         {"scaleTo 2.5 s", [] { return scaleTo(2.5, 1.7f, 0.3f); }, 150,
          [](const Node& n) { return n.getScaleX() == 1.7f && n.getScaleY() == 0.3f; }},
         {"rotateBy 1 s", [] { return rotateBy(1.0, 370); }, 60, [](const Node& n) { return n.getRotation() == 370; }},
+        // Turns the short way, back by 10 degrees, yet lands on the angle as given.
+        {"rotateTo 350 from 0", [] { return rotateTo(0.5, 350); }, 30, [](const Node& n) { return n.getRotation() == 350; }},
         {"fadeTo 0.25 s", [] { return fadeTo(0.25, 20); }, 15, [](const Node& n) { return n.getOpacity() == 20; }},
         {"jumpBy 1 s", [] { return jumpBy(1.0, {50, 0}, 80, 3); }, 60,
          [](const Node& n) { return n.getPosition() == Vec2(60, 20); }},
+        // Ends where a plain interpolation at t = 1 lands one float step off.
+        {"jumpTo 0.5 s", [] { return jumpTo(0.5, {0.3f, 0.7f}, 40, 2); }, 30,
+         [](const Node& n) { return n.getPosition() == Vec2(0.3f, 0.7f); }},
+        {"jumpBy to near zero", [] { return jumpBy(1.0, {-9.7f, -19.3f}, 80, 3); }, 60,
+         [](const Node& n) { return n.getPosition() == Vec2(10 + -9.7f, 20 + -19.3f); }},
+        {"progressFromTo 10 to 0.3", [] { return progressFromTo(0.5, 10, 0.3f); }, 30,
+         [&](const Node& n) { return percentage(n) == 0.3f; }, bar},
+        {"progressFromTo 100 to 33.3", [] { return progressFromTo(2.0, 100, 33.3f); }, 120,
+         [&](const Node& n) { return percentage(n) == 33.3f; }, bar},
         {"easeBackOut moveTo 1 s", [] { return easeBackOut(moveTo(1.0, {300, 20})); }, 60,
          [](const Node& n) { return n.getPosition() == Vec2(300, 20); }},
         {"sequence of two moves", [] { return sequence({moveTo(0.25, {0, 0}), moveBy(0.75, {64, 32})}); }, 60,
@@ -46,7 +62,8 @@ TEST_F(ActionsTest, TweensLandExactlyOnTheirEndValueWhenTheirTimeIsUp) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto node = addNode();
+        Ref<Node> node = c.target ? c.target() : Node::create();
+        scene_->addChild(node.get());
         node->setPosition(10, 20);
         // Start at an odd moment so the test does not depend on starting at zero.
         stepFrames(17);
