@@ -5,7 +5,12 @@ Every picture is flat vector cartoon: fills from the palette below, a 3 px
 outline in a darker shade of the fill and one soft highlight.  The engine
 rasterises with nanosvg, so everything here writes plain attributes on plain
 shapes (no <text>, <use>, CSS, filters or clip paths); words become path
-outlines of Comfortaa Bold.
+outlines of a font.
+
+Words drawn into pictures use the face of the game's own labels, Dosis Bold
+(the labels' "BradBunR.ttf"), so a picture's words and the labels beside them
+read as one lettering.  The older front-end pictures still pass face=COMFORTAA
+until they are redrawn.
 """
 
 import math
@@ -17,7 +22,8 @@ from fontTools.ttLib import TTFont
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
-FONT_FILE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
+DOSIS = "/usr/share/fonts/opentype/dosis/Dosis-Bold.otf"
+COMFORTAA = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 
 # Palette
 SEA = "#1E88C7"
@@ -128,6 +134,12 @@ def polygon(points, fill, outline=True, sw=OUTLINE, **extra):
 def line(x1, y1, x2, y2, color, sw=OUTLINE, **extra):
     return "<line %s/>" % _attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=color, stroke_width=sw,
                                  stroke_linecap="round", **extra)
+
+
+def limb(pts, color, width):
+    """An arm, leg or pole: a round-capped line with its darker outline around it."""
+    d = poly_path(pts, closed=False)
+    return stroke(d, darker(color), width + 6) + stroke(d, color, width)
 
 
 def stroke(d, color, sw=OUTLINE, **extra):
@@ -343,54 +355,66 @@ def rounded_poly(points, radius):
 
 # ---------------------------------------------------------------- text
 
-_font = None
+_fonts = {}
 
 
-def _font_data():
-    global _font
-    if _font is None:
-        f = TTFont(FONT_FILE)
-        _font = (f, f.getGlyphSet(), f.getBestCmap(), f["hmtx"], f["head"].unitsPerEm)
-    return _font
+class _Face:
+    def __init__(self, font_file):
+        f = TTFont(font_file)
+        self.glyphs = f.getGlyphSet()
+        self.cmap = f.getBestCmap()
+        self.hmtx = f["hmtx"]
+        self.upem = f["head"].unitsPerEm
+        os2 = f["OS/2"] if "OS/2" in f else None
+        # Where the middle of the lettering sits above the baseline, in em: halfway up between
+        # the x-height and the cap height reads as centred for mixed case.
+        if os2 is not None and getattr(os2, "sCapHeight", 0) and getattr(os2, "sxHeight", 0):
+            self.middle = (os2.sCapHeight + os2.sxHeight) / 4.0 / self.upem
+        else:
+            self.middle = 0.36
+
+    def glyph(self, ch):
+        return self.cmap.get(ord(ch)) or self.cmap.get(ord("?"))
 
 
-def _glyph_name(ch):
-    _, _, cmap, _, _ = _font_data()
-    return cmap.get(ord(ch)) or cmap.get(ord("?"))
+def _face(font_file):
+    if font_file not in _fonts:
+        _fonts[font_file] = _Face(font_file)
+    return _fonts[font_file]
 
 
-def text_width(s, size, spacing=0.0):
+def text_width(s, size, spacing=0.0, face=DOSIS):
     """Advance width of a single line at the given pixel size."""
-    _, _, _, hmtx, upem = _font_data()
-    scale = size / float(upem)
-    return sum(hmtx[_glyph_name(c)][0] * scale + spacing for c in s) - (spacing if s else 0)
+    f = _face(face)
+    scale = size / float(f.upem)
+    return sum(f.hmtx[f.glyph(c)][0] * scale + spacing for c in s) - (spacing if s else 0)
 
 
-def text_path(s, x, y, size, anchor="middle", spacing=0.0):
-    """Path data of one line of Comfortaa Bold, baseline at y.
+def text_path(s, x, y, size, anchor="middle", spacing=0.0, face=DOSIS):
+    """Path data of one line of words, baseline at y.
 
     anchor is 'start', 'middle' or 'end' for x.  Font units are y-up, so each
     glyph is flipped while it is moved into place."""
-    _, gs, _, hmtx, upem = _font_data()
-    scale = size / float(upem)
-    w = text_width(s, size, spacing)
+    f = _face(face)
+    scale = size / float(f.upem)
+    w = text_width(s, size, spacing, face)
     pen_x = x - {"start": 0, "middle": w / 2.0, "end": w}[anchor]
-    pen = SVGPathPen(gs, ntos=lambda v: _num(float(v)))
+    pen = SVGPathPen(f.glyphs, ntos=lambda v: _num(float(v)))
     for c in s:
-        name = _glyph_name(c)
-        gs[name].draw(TransformPen(pen, (scale, 0, 0, -scale, pen_x, y)))
-        pen_x += hmtx[name][0] * scale + spacing
+        name = f.glyph(c)
+        f.glyphs[name].draw(TransformPen(pen, (scale, 0, 0, -scale, pen_x, y)))
+        pen_x += f.hmtx[name][0] * scale + spacing
     return pen.getCommands()
 
 
-def text_center_y(size):
+def text_center_y(size, face=DOSIS):
     """Baseline offset that centres capitals and lower case on a line."""
-    return size * 0.36
+    return size * (0.36 if face == COMFORTAA else _face(face).middle)
 
 
-def label(s, x, y, size, fill=WHITE, outline=DARK_WOOD, ow=None, anchor="middle", spacing=0.0):
+def label(s, x, y, size, fill=WHITE, outline=DARK_WOOD, ow=None, anchor="middle", spacing=0.0, face=DOSIS):
     """Outlined words, vertically centred on y: a wide stroke underneath, the fill on top."""
-    d = text_path(s, x, y + text_center_y(size), size, anchor, spacing)
+    d = text_path(s, x, y + text_center_y(size, face), size, anchor, spacing, face)
     ow = ow if ow is not None else max(3.0, size * 0.14)
     out = []
     if outline:
@@ -407,6 +431,19 @@ def lines(rows, x, y, size, leading=1.25, **kw):
     for i, r in enumerate(rows):
         out.append(label(r, x, top + i * size * leading, size, **kw))
     return "".join(out)
+
+
+def wrap(words, size, width, face=DOSIS):
+    """Breaks a sentence into lines no wider than width at that size."""
+    rows, row = [], ""
+    for word in words.split():
+        trial = (row + " " + word).strip()
+        if row and text_width(trial, size, face=face) > width:
+            rows.append(row)
+            row = word
+        else:
+            row = trial
+    return rows + ([row] if row else [])
 
 
 # ---------------------------------------------------------------- game parts

@@ -509,8 +509,8 @@ def make_title():
         rect(c + 170, 30, 30, 190, DARK_WOOD, rx=6, outline=darker(DARK_WOOD, 0.7)),
         wood_board(8, 14, nw - 16, 104, rx=18, planks=2),
         wood_board(32, 116, nw - 64, 96, rx=18, planks=2, fill=mix(WOOD, DARK_WOOD, 0.12)),
-        label("Island", c, 66, 74, fill=SAND, outline=DARK_WOOD, ow=7),
-        label("Survival", c, 164, 64, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=7),
+        label("Island", c, 66, 74, fill=SAND, outline=DARK_WOOD, ow=7, face=COMFORTAA),
+        label("Survival", c, 164, 64, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=7, face=COMFORTAA),
     ])
     wide_picture("IG_MS_Title_android", nw, h, body)
 
@@ -558,7 +558,7 @@ def icon_gear(cx, cy, s=1.0):
 
 
 def icon_question(cx, cy, s=1.0):
-    return label("?", cx, cy, 52 * s, fill=WHITE, outline=TEXT, ow=3.5)
+    return label("?", cx, cy, 52 * s, fill=WHITE, outline=TEXT, ow=3.5, face=COMFORTAA)
 
 
 def icon_gamepad(cx, cy, s=1.0):
@@ -626,7 +626,7 @@ def icon_flame(cx, cy, s=1.0):
 def icon_moon(cx, cy, s=1.0):
     d = "M%.1f %.1f A%.1f %.1f 0 1 0 %.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f Z" % (
         cx + 6 * s, cy - 26 * s, 26 * s, 26 * s, cx + 24 * s, cy + 14 * s, 20 * s, 20 * s, cx + 6 * s, cy - 26 * s)
-    return (path(d, FIRE_LIGHT) + label("z", cx + 20 * s, cy - 18 * s, 18 * s, fill=WHITE, outline=TEXT, ow=2))
+    return (path(d, FIRE_LIGHT) + label("z", cx + 20 * s, cy - 18 * s, 18 * s, fill=WHITE, outline=TEXT, ow=2, face=COMFORTAA))
 
 
 def icon_star(cx, cy, s=1.0):
@@ -744,12 +744,12 @@ def make_quit_dialog():
     body = "".join([
         panel(0, 36, w - 4, h - 44),
         header_badge(w / 2 - 2, 42, icon_palm, LEAF),
-        label("Leave the island?", w / 2 - 2, 122, 40, fill=TEXT, outline=False),
-        label("Your run will end.", w / 2 - 2, 176, 30, fill=darker(TEXT, 1.4), outline=False),
+        label("Leave the island?", w / 2 - 2, 122, 40, fill=TEXT, outline=False, face=COMFORTAA),
+        label("Your run will end.", w / 2 - 2, 176, 30, fill=darker(TEXT, 1.4), outline=False, face=COMFORTAA),
     ])
     save("IG_LG_pop", w, h, body)
     for name, fill, word in (("IG_LG_yes", RED, "Yes"), ("IG_LG_cancle", GREEN, "Cancel")):
-        save(name, 180, 78, pill_button(2, 2, 176, 74, fill), label(word, 90, 35, 34, fill=WHITE, outline=darker(fill, 0.5), ow=4))
+        save(name, 180, 78, pill_button(2, 2, 176, 74, fill), label(word, 90, 35, 34, fill=WHITE, outline=darker(fill, 0.5), ow=4, face=COMFORTAA))
 
 
 # ====================================================================== popups
@@ -823,9 +823,9 @@ def shop_tab(cx, word, active):
                 outline=DARK_WOOD, sw=4)]
     if active:
         out.append(rect(x + 6, y + h - 4, w - 12, 18, face, outline=False))
-        out.append(label(word, cx, y + 28, 28, fill=FIRE, outline=DARK_WOOD, ow=4))
+        out.append(label(word, cx, y + 28, 28, fill=FIRE, outline=DARK_WOOD, ow=4, face=COMFORTAA))
     else:
-        out.append(label(word, cx, y + 28, 26, fill=lighter(WOOD, 0.45), outline=DARK_WOOD, ow=3))
+        out.append(label(word, cx, y + 28, 26, fill=lighter(WOOD, 0.45), outline=DARK_WOOD, ow=3, face=COMFORTAA))
     return "".join(out)
 
 
@@ -835,7 +835,7 @@ def make_shop_panels():
         items.append(shop_tab(TAB_X[0], "COINS", page == 1))
         items.append(shop_tab(TAB_X[1], "ITEMS", page == 2))
         if page == 1:
-            items.append(lines(["Watch a video", "and earn", "70 coins!"], 470, 190, 34, fill=TEXT, outline=False))
+            items.append(lines(["Watch a video", "and earn", "70 coins!"], 470, 190, 34, fill=TEXT, outline=False, face=COMFORTAA))
         save("IG_SP_BG_%d" % page, SHOP_W, SHOP_H, *items)
     save("IG_SP_price_back", 130, 44, pill_button(2, 2, 126, 40, WOOD))
     save("IG_SP_price_backcoin", 140, 54, pill_button(2, 2, 136, 50, GREEN), coin(32, 24, 18))
@@ -910,7 +910,7 @@ def video_icon(cx, cy):
 
 def make_shop_cards():
     save("IG_SP_Black_MS_1", 168, 160, *card(video_icon(58, 52), label("+70", 126, 52, 30, fill=FIRE_LIGHT,
-                                                                            outline=DARK_WOOD, ow=4)))
+                                                                            outline=DARK_WOOD, ow=4, face=COMFORTAA)))
     save("IG_SP_Black_IS_1", 168, 160, *card(spear(40, 92, 118, 22, "stone")))
     save("IG_SP_Black_IS_2", 168, 160, *card(spear(40, 94, 112, 28, "trident")))
     save("IG_SP_Black_IS_3", 168, 160, *card(bottle(84, 58, 1.0)))
@@ -1286,7 +1286,7 @@ def make_results_boards():
         items = [rope(100, 0, 118), rope(w - 100, 0, 118),
                  wood_board(6, 100, w - 12, 232, rx=22, planks=4),
                  rect(26, 190, w - 52, 128, PANEL, rx=16, outline=DARK_WOOD, sw=3),
-                 label(word, w / 2, 148, 50, fill=fill, outline=DARK_WOOD, ow=7)]
+                 label(word, w / 2, 148, 50, fill=fill, outline=DARK_WOOD, ow=7, face=COMFORTAA)]
         if name == "IG_CS_Congrats":
             items += [path(rounded_poly(star(58, 146, 20, 9), 2), FIRE_LIGHT),
                       path(rounded_poly(star(w - 58, 146, 20, 9), 2), FIRE_LIGHT)]

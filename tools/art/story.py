@@ -18,11 +18,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from kit import (  # noqa: E402
-    BLACK, COIN, DANGER, DARK_WOOD, DEEP_SEA, FIRE, FIRE_LIGHT, FOAM, HAIR, LEAF,
+    BLACK, COIN, COMFORTAA, DANGER, DARK_WOOD, DEEP_SEA, FIRE, FIRE_LIGHT, FOAM, LEAF,
     PANEL, ROCK, SAND, SEA, SKIN, SKY, TEXT, TRUNK, WET_SAND, WHITE, WOOD, Svg, blob,
     circle, darker, ellipse, group, highlight, label, lighter, line, lines, mix,
-    path, polygon, rect, rotate, smooth, stroke, translate, _num,
+    path, polygon, rect, rotate, smooth, stroke, translate, _num, limb,
 )
+from jack import ARMS_GRIP, ARMS_WAVE, jack, jack_head, lids  # noqa: E402
 
 W, H = 1024, 768
 HORIZON = 430          # sea line of the ship scenes
@@ -67,12 +68,6 @@ def sea_gradient(gid, top, dy=0):
 def poly_d(pts, closed=False):
     d = "M" + " L".join("%s %s" % (_num(float(x)), _num(float(y))) for x, y in pts)
     return d + (" Z" if closed else "")
-
-
-def limb(pts, color, width):
-    """An arm, leg or pole: a round-capped line with its darker outline around it."""
-    d = poly_d(pts)
-    return stroke(d, darker(color), width + 6) + stroke(d, color, width)
 
 
 def puffs(circles, fill, edge, sw=3, **extra):
@@ -144,108 +139,11 @@ def bubble(w, h, rows, size, tip_x):
           polygon(tail, fill, outline=False),
           stroke(poly_d([(base_l, body_h - 4.5), (tip_x, h - 3), (base_r, body_h - 4.5)]), edge, 3),
           highlight(w * 0.28, 16, w * 0.18, 6, opacity=0.6),
-          lines(rows, w / 2.0, body_h / 2.0, size, leading=1.2, fill=TEXT, outline=None))
+          lines(rows, w / 2.0, body_h / 2.0, size, leading=1.2, fill=TEXT, outline=None, face=COMFORTAA))
     return p
 
 
-# ---------------------------------------------------------------- Jack
-
-EYE_X, EYE_Y = 9, -1
-
-
-def _eye(x, y, kind):
-    if kind == "closed":
-        return stroke("M%s %s Q%s %s %s %s" % (x - 5, y, x, y + 4, x + 5, y), TEXT, 2.5)
-    if kind == "squeeze":
-        d = x / abs(x)
-        return stroke(poly_d([(x + 5 * d, y - 4), (x - 4 * d, y), (x + 5 * d, y + 4)]), TEXT, 2.5)
-    rx, ry, pr = (5, 6, 3) if kind == "open" else (6.5, 8, 2.2)
-    return (ellipse(x, y, rx, ry, WHITE, outline=TEXT, sw=1.5)
-            + circle(x + 0.8, y + 0.8, pr, TEXT, outline=False)
-            + circle(x - 0.6, y - 1.6, 1.1, WHITE, outline=False))
-
-
-def _brows(kind):
-    inner, outer = {"calm": (-11, -11), "worried": (-15, -10), "firm": (-11, -14)}[kind]
-    return (stroke(poly_d([(-14, outer), (-4, inner)]), HAIR, 3)
-            + stroke(poly_d([(4, inner), (14, outer)]), HAIR, 3))
-
-
-def _mouth(kind):
-    if kind == "smile":
-        return stroke("M-8 11 Q0 19 8 11", TEXT, 2.5)
-    if kind == "grin":
-        return path("M-10 10 Q0 25 10 10 Z", "#9C3A2E", outline=TEXT, sw=2) + ellipse(0, 16, 4, 2.5, "#E57373", outline=False)
-    if kind == "o":
-        return ellipse(0, 14, 4, 5, "#7A2A22", outline=TEXT, sw=2)
-    if kind == "shout":
-        return ellipse(0, 15, 7, 8.5, "#7A2A22", outline=TEXT, sw=2) + ellipse(0, 19, 4, 2.5, "#E57373", outline=False)
-    if kind == "line":
-        return stroke("M-6 14 L6 13", TEXT, 2.5)
-    if kind == "wavy":
-        return stroke(poly_d([(-9, 14), (-5, 11), (-1, 15), (3, 11), (7, 15), (10, 12)]), TEXT, 2.5)
-    return stroke("M-7 16 Q0 10 7 16", TEXT, 2.5)
-
-
-def jack_head(eyes="open", mouth="smile", brows="calm", hat=True, wet=False):
-    """Jack's head around (0, 0), radius 24."""
-    out = [circle(-23, 3, 6, SKIN), circle(23, 3, 6, SKIN), circle(0, 0, 24, SKIN)]
-    hair = [(-25, 2), (-24, -13), (-13, -24), (3, -27), (17, -21), (25, -7), (24, 2), (17, -7),
-            (9, -12), (1, -8), (-7, -13), (-16, -7)]
-    if wet:
-        hair = [(-25, 4), (-24, -12), (-13, -23), (3, -26), (17, -21), (25, -7), (25, 6), (19, -4),
-                (13, -4), (9, -12), (4, -2), (-2, -10), (-8, -1), (-12, -11), (-18, 0)]
-    out.append(blob(hair, HAIR))
-    out.append(highlight(-6, -19, 9, 3.5, opacity=0.3, angle=-15))
-    out.append(highlight(-10, -8, 6, 3, opacity=0.3, angle=-30))
-    out += [_eye(-EYE_X, EYE_Y, eyes), _eye(EYE_X, EYE_Y, eyes), _brows(brows),
-            ellipse(0, 6, 3, 2.5, darker(SKIN, 0.82), outline=False),
-            circle(-15, 9, 4, DANGER, outline=False, opacity=0.25),
-            circle(15, 9, 4, DANGER, outline=False, opacity=0.25), _mouth(mouth)]
-    if hat:
-        out += [rect(-17, -43, 34, 28, SAND, rx=9), rect(-17, -23, 34, 7, DANGER, outline=False),
-                ellipse(0, -15, 37, 7.5, SAND), highlight(-8, -36, 6, 3, opacity=0.5)]
-    return "".join(out)
-
-
-def lids():
-    """The closed lids that cover Jack's open eyes for a blink (skin over the
-    eyes, a lash line on top); the rest of the picture stays clear."""
-    out = []
-    for x in (-EYE_X, EYE_X):
-        out.append(ellipse(x, EYE_Y, 8.5, 9.5, SKIN, outline=False))
-        out.append(_eye(x, EYE_Y, "closed"))
-    return "".join(out)
-
-
-def jack_body(arms, torn=False, legs=True):
-    """Torso, shorts, legs and arms; the feet stand on y 110 below the head."""
-    shirt = [(-20, 25), (20, 25), (23, 68), (-23, 68)]
-    if torn:
-        shirt = [(-20, 25), (20, 25), (23, 62), (16, 69), (10, 62), (3, 70), (-4, 62), (-11, 69), (-17, 63), (-23, 68)]
-    out = []
-    if legs:
-        out += [limb([(-11, 84), (-12, 104)], SKIN, 10), limb([(11, 84), (12, 104)], SKIN, 10),
-                ellipse(-14, 107, 10, 4.5, DARK_WOOD), ellipse(14, 107, 10, 4.5, DARK_WOOD),
-                polygon([(-23, 64), (23, 64), (25, 86), (3, 86), (0, 78), (-3, 86), (-25, 86)], SEA)]
-    out += [polygon(shirt, FIRE), polygon([(-8, 25), (8, 25), (0, 38)], SKIN, outline=False),
-           stroke(poly_d([(-8, 25), (0, 38), (8, 25)]), darker(FIRE), 2)]
-    for fx, fy in ((-12, 45), (11, 55), (-4, 60), (14, 36)):
-        out.append("".join(circle(fx + 3.5 * math.cos(k * 1.2566), fy + 3.5 * math.sin(k * 1.2566), 2.6,
-                                  lighter(FIRE_LIGHT, 0.4), outline=False) for k in range(5)))
-        out.append(circle(fx, fy, 1.8, FIRE, outline=False))
-    out.append(highlight(-10, 33, 6, 3, opacity=0.3, angle=-20))
-    for arm in arms:
-        out.append(limb(arm, SKIN, 9))
-        out.append(circle(arm[-1][0], arm[-1][1], 6.5, SKIN))
-    return "".join(out)
-
-
-def jack(x, y, s=1.0, arms=(), torn=False, legs=True, **head):
-    """Jack with his head centre at (x, y)."""
-    parts = jack_body(arms, torn, legs) + jack_head(**head)
-    return group(parts, "%s scale(%s)" % (translate(x, y), _num(float(s))))
-
+# ---------------------------------------------------------------- Jack's sweat
 
 def sweat(x, y, r=5):
     return path("M%s %s Q%s %s %s %s A%s %s 0 1 1 %s %s Z" % (
@@ -595,13 +493,11 @@ def smoke_frame(i, n):
 
 JACK_W, JACK_H = 120, 150          # on deck, feet at the bottom
 SCARED_W, SCARED_H = 120, 170      # on deck in the storm, room above for sweat and spikes
-WAVE_ARMS = ([(-20, 32), (-30, 52), (-27, 70)], [(20, 32), (34, 16), (36, -6)])
-GRIP_ARMS = ([(-20, 32), (-29, 52), (-31, 72)], [(20, 32), (29, 52), (31, 72)])
 
 
 def jack_on_deck(eyes="open"):
     p = Svg(JACK_W, JACK_H)
-    p.add(jack(60, 40, arms=WAVE_ARMS, eyes=eyes, mouth="grin"))
+    p.add(jack(60, 40, arms=ARMS_WAVE, eyes=eyes, mouth="grin"))
     return p
 
 
@@ -619,7 +515,7 @@ def jack_scared(k):
     hx, hy = SCARED_HEAD
     p = Svg(SCARED_W, SCARED_H)
     if k == 0:
-        p.add(jack(hx, hy, arms=GRIP_ARMS, eyes="open", mouth="frown", brows="worried"))
+        p.add(jack(hx, hy, arms=ARMS_GRIP, eyes="open", mouth="frown", brows="worried"))
         return p
     jig = (-1.5, 1.5, -1, 1)[k - 1]
     lift = (0, -2, 0, -1)[k - 1]
@@ -916,9 +812,9 @@ def splash(w, h, horizon, title_rows, title_size, title_y, island_scale=1.0):
     top = title_y - (len(title_rows) - 1) * size * 1.1 / 2.0
     for k, row in enumerate(title_rows):
         y = top + k * size * 1.1
-        scene.append(group(label(row, cx + 5, y + 7, size, fill=BLACK, outline=BLACK, ow=size * 0.09),
+        scene.append(group(label(row, cx + 5, y + 7, size, fill=BLACK, outline=BLACK, ow=size * 0.09, face=COMFORTAA),
                            opacity=0.25))
-        scene.append(label(row, cx, y, size, fill=COIN, outline=DARK_WOOD, ow=size * 0.09))
+        scene.append(label(row, cx, y, size, fill=COIN, outline=DARK_WOOD, ow=size * 0.09, face=COMFORTAA))
     p.add(group(scene, wide))
     return p
 
