@@ -84,6 +84,8 @@ void Director::applyPendingScene() {
 
 void Director::step(double dt) {
     if (!animating_) return;
+    // What the frame writes to the store reaches the disk together, as one snapshot.
+    SettingsStore::Step storeStep;
     time_.store(time_.load() + dt);
     ++frame_;
     Node::setCurrentFrame(frame_);
@@ -103,7 +105,6 @@ void Director::step(double dt) {
         if (fadeElapsed_ >= fadeDuration_ - 1e-6) finishFade();
     }
     applyPendingScene();
-    if (SettingsStore::installed()) SettingsStore::shared().endFrame();
     nodes.clear();
     tickNodes_ = std::move(nodes);
 }
@@ -139,6 +140,7 @@ void Director::setOverlay(Ref<Scene> overlay) {
 Node* Director::inputRoot() const { return outgoing_ ? nullptr : running_.get(); }
 
 void Director::touchBegan(Vec2 location) {
+    SettingsStore::Step storeStep;
     if (isOverlayActive()) {
         overlayDispatcher_.touchBegan(overlay_.get(), location);
         return;
@@ -147,16 +149,19 @@ void Director::touchBegan(Vec2 location) {
 }
 
 void Director::touchMoved(Vec2 location) {
+    SettingsStore::Step storeStep;
     overlayDispatcher_.touchMoved(overlay_.get(), location);
     dispatcher_.touchMoved(inputRoot(), location);
 }
 
 void Director::touchEnded(Vec2 location) {
+    SettingsStore::Step storeStep;
     overlayDispatcher_.touchEnded(overlay_.get(), location);
     dispatcher_.touchEnded(inputRoot(), location);
 }
 
 void Director::keyReleased(int code) {
+    SettingsStore::Step storeStep;
     if (isOverlayActive()) return;
     dispatcher_.keyPressed(inputRoot(), code);
     dispatcher_.keyReleased(inputRoot(), code);

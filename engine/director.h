@@ -52,8 +52,8 @@ public:
     Scene* getRunningScene() const { return running_.get(); }
     bool isInTransition() const { return fadeDuration_ > 0; }
 
-    // One frame of dt seconds: actions, then schedules, then any scene replacement, then the
-    // store's end of frame. Does nothing while the frame loop is stopped.
+    // One frame of dt seconds: actions, then schedules, then any scene replacement; the frame
+    // and each touch or key below are one store step. Does nothing while the frame loop is stopped.
     void step(double dt);
     double getTime() const { return time_.load(); }
     uint64_t getFrameIndex() const { return frame_; }

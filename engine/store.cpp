@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -26,12 +26,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kHeader = "island-settings 1";
+// Version 2 files end with "end COUNT CHECKSUM", so a file cut at a line boundary is told from a
+// whole one; version 1 files, written before that line existed, still load.
+constexpr std::string_view kHeader = "island-settings 2";
+constexpr std::string_view kLegacyHeader = "island-settings 1";
 
+// Printable ASCII without spaces: anything else would make the file unreadable or the dump cut.
 bool isValidKey(std::string_view key) {
     if (key.empty()) return false;
     for (char c : key) {
-        if (std::isspace(static_cast<unsigned char>(c))) return false;
+        if (c <= ' ' || c > '~') return false;
     }
     return true;
 }
@@ -89,20 +93,58 @@ std::string parseEntry(std::string_view line, std::map<std::string, SettingsStor
     return {};
 }
 
+// FNV-1a: enough to tell a damaged file from a whole one, not a defence against tampering.
+uint32_t checksum(std::string_view text) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+std::string endLine(size_t count, std::string_view body) {
+    char line[64];
+    std::snprintf(line, sizeof line, "end %zu %08x\n", count, checksum(body));
+    return line;
+}
+
+// Splits a version 2 text into its body and its end line and checks that they agree; returns
+// what is wrong, or nothing.
+std::string checkEndLine(std::string_view text, std::string_view& body, size_t& count) {
+    size_t start = text.size() < 2 ? std::string_view::npos : text.rfind('\n', text.size() - 2);
+    std::string_view last = start == std::string_view::npos ? std::string_view{} : text.substr(start + 1);
+    if (last.substr(0, 4) != "end ") return "it has no end line (cut short)";
+    body = text.substr(0, start + 1);
+    size_t space = last.find(' ', 4);
+    std::optional<size_t> n = space == std::string_view::npos ? std::nullopt : parseNumber<size_t>(last.substr(4, space - 4));
+    if (!n) return "its end line is malformed";
+    if (endLine(*n, body) != last) return "its checksum does not match (damaged)";
+    count = *n;
+    return {};
+}
+
 // Returns what is wrong with the file, or nothing. Every line must end in a newline, so a file
 // cut short is caught even when the cut falls inside a number.
 std::string parseSettings(std::string_view text, std::map<std::string, SettingsStore::Value>& values) {
-    if (text.substr(0, kHeader.size() + 1) != std::string(kHeader) + "\n") {
-        return "it does not start with \"" + std::string(kHeader) + "\"";
+    auto startsWith = [&](std::string_view header) {
+        return text.substr(0, header.size() + 1) == std::string(header) + "\n";
+    };
+    std::string_view body = text;
+    size_t count = 0;
+    bool legacy = startsWith(kLegacyHeader);
+    if (!legacy) {
+        if (!startsWith(kHeader)) return "it does not start with \"" + std::string(kHeader) + "\"";
+        std::string error = checkEndLine(text, body, count);
+        if (!error.empty()) return error;
     }
-    text.remove_prefix(kHeader.size() + 1);
-    for (int lineNumber = 2; !text.empty(); ++lineNumber) {
-        size_t end = text.find('\n');
+    body.remove_prefix(kHeader.size() + 1);
+    int lineNumber = 2;
+    for (; !body.empty(); ++lineNumber) {
+        size_t end = body.find('\n');
         if (end == std::string_view::npos) return "line " + std::to_string(lineNumber) + " is cut off";
-        std::string error = parseEntry(text.substr(0, end), values);
+        std::string error = parseEntry(body.substr(0, end), values);
         if (!error.empty()) return "line " + std::to_string(lineNumber) + ": " + error;
-        text.remove_prefix(end + 1);
+        body.remove_prefix(end + 1);
     }
+    if (!legacy && count != static_cast<size_t>(lineNumber - 2)) return "its entry count does not match";
     return {};
 }
 
@@ -112,7 +154,7 @@ std::string serialize(const std::map<std::string, SettingsStore::Value>& values)
     for (const auto& [key, value] : values) {
         text += SettingsStore::typeName(value) + ' ' + key + ' ' + SettingsStore::formatValue(value) + '\n';
     }
-    return text;
+    return text + endLine(values.size(), text);
 }
 
 std::optional<std::string> readWholeFile(const fs::path& path) {
@@ -180,25 +222,40 @@ private:
     int fd_;
 };
 
+std::atomic<SettingsStore::SaveHook> saveHook{nullptr};
+std::atomic<bool> savesInline{false};
+
+void reach(SettingsStore::SaveStep step) {
+    if (SettingsStore::SaveHook hook = saveHook.load()) hook(step);
+}
+
 // Temporary file, fsync, rename over the target, fsync the directory: a crash at any instant
 // leaves either the old file or the new one, never a mix.
 void replaceAtomically(const fs::path& target, const std::string& text) {
+    using Step = SettingsStore::SaveStep;
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     fs::create_directories(dir);
     fs::path temp = target;
     temp += ".tmp";
     try {
+        reach(Step::CreateTemporary);
         FileDescriptor file(temp, O_WRONLY | O_CREAT | O_TRUNC, "creating");
+        reach(Step::Write);
         file.writeAll(text, temp);
+        reach(Step::SyncFile);
         file.sync(temp);
+        reach(Step::Close);
         file.close(temp);
+        reach(Step::Rename);
         if (std::rename(temp.c_str(), target.c_str()) != 0) throwErrno("renaming", temp);
     } catch (...) {
         ::unlink(temp.c_str());
         throw;
     }
+    reach(Step::SyncDirectory);
     FileDescriptor directory(dir, O_RDONLY | O_DIRECTORY, "opening");
     directory.sync(dir);
+    reach(Step::Saved);
 }
 
 struct SharedSlot {
@@ -226,6 +283,12 @@ SettingsStore::~SettingsStore() {
     }
     wake_.notify_all();
     writer_.join();
+    // Nothing runs any more, so whatever was set is whole: it is the last snapshot.
+    {
+        std::lock_guard lock(mutex_);
+        openSteps_ = 0;
+        handToWriter();
+    }
     saveLatest();
 }
 
@@ -234,6 +297,13 @@ SettingsStore::Value SettingsStore::lookup(const std::string& key) const {
     auto it = values_.find(key);
     // A missing key reads as false, which converts to 0 and 0.0 as well.
     return it == values_.end() ? Value{false} : it->second;
+}
+
+std::optional<SettingsStore::Value> SettingsStore::find(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
 }
 
 bool SettingsStore::getBool(const std::string& key) const {
@@ -263,7 +333,9 @@ void SettingsStore::setFloat(const std::string& key, float value) { set(key, val
 void SettingsStore::set(const std::string& key, Value value) {
     // A key with whitespace would make the whole file unreadable on the next start.
     if (!isValidKey(key)) {
-        warnOnce("settings key \"" + key + "\" ignored: keys must be non-empty and without whitespace");
+        std::string shown;
+        for (char c : key) shown += c > ' ' && c <= '~' ? std::string(1, c) : "?";
+        warnOnce("settings key \"" + shown + "\" ignored: keys must be printable, without spaces");
         return;
     }
     {
@@ -274,24 +346,56 @@ void SettingsStore::set(const std::string& key, Value value) {
     if (trace::enabled()) trace::event("store " + key + ' ' + typeName(value) + ' ' + formatValue(value));
 }
 
+void SettingsStore::beginStep() {
+    std::lock_guard lock(mutex_);
+    ++openSteps_;
+}
+
+void SettingsStore::endStep() {
+    {
+        std::lock_guard lock(mutex_);
+        --openSteps_;
+        handToWriterIfSettled();
+    }
+    if (savesInline) saveLatest();
+}
+
+SettingsStore::Step::Step() : store_(sharedOrNull()) {
+    if (store_) store_->beginStep();
+}
+
+SettingsStore::Step::~Step() {
+    if (store_) store_->endStep();
+}
+
 void SettingsStore::flush() {
     trace::event("flush");
-    std::lock_guard lock(mutex_);
-    handToWriter();
+    {
+        std::lock_guard lock(mutex_);
+        handToWriterIfSettled();
+    }
+    if (savesInline) saveLatest();
 }
 
-void SettingsStore::endFrame() {
-    std::lock_guard lock(mutex_);
-    handToWriter();
+void SettingsStore::handToWriterIfSettled() {
+    if (openSteps_ == 0) handToWriter();
 }
 
+// Called only while no step is open: the contents are whole, so they become the snapshot.
 void SettingsStore::handToWriter() {
     if (version_ == handedVersion_) return;
+    snapshot_ = values_;
     handedVersion_ = version_;
-    wake_.notify_one();
+    if (!savesInline) wake_.notify_one();
 }
 
-void SettingsStore::syncNow() { saveLatest(); }
+void SettingsStore::syncNow() {
+    {
+        std::lock_guard lock(mutex_);
+        handToWriterIfSettled();
+    }
+    saveLatest();
+}
 
 void SettingsStore::waitUntilWritten() {
     std::unique_lock lock(mutex_);
@@ -315,11 +419,12 @@ void SettingsStore::writerLoop() {
 void SettingsStore::saveLatest() {
     std::lock_guard fileLock(fileMutex_);
     std::unique_lock lock(mutex_);
-    if (version_ == writtenVersion_) return;
-    std::map<std::string, Value> snapshot = values_;
-    uint64_t version = version_;
+    if (handedVersion_ == writtenVersion_) return;
+    std::map<std::string, Value> snapshot = snapshot_;
+    uint64_t version = handedVersion_;
     lock.unlock();
     bool written = writeFile(snapshot);
+    if (written) trace::event("saved");
     lock.lock();
     settledVersion_ = version;
     if (written) writtenVersion_ = version;
@@ -409,6 +514,17 @@ void SettingsStore::install(std::unique_ptr<SettingsStore> store) {
         slot.store.swap(store);
     }
     // The previous store now sits in `store`; destroying it outside the lock syncs it to disk.
+}
+
+SettingsStore* SettingsStore::sharedOrNull() {
+    SharedSlot& slot = sharedSlot();
+    std::lock_guard lock(slot.mutex);
+    return slot.store.get();
+}
+
+void SettingsStore::setSaveHook(SaveHook hook, bool inlineSaves) {
+    saveHook = hook;
+    savesInline = inlineSaves;
 }
 
 bool SettingsStore::installed() {

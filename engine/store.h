@@ -1,5 +1,6 @@
 // Crash-safe settings store: typed booleans, integers and floats by key, written to disk
 // atomically by a background writer so that no write is lost or torn and no frame waits on I/O.
+// What one game step sets (a frame, a touch, a host call-back) reaches the disk together.
 #pragma once
 
 #include <condition_variable>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <variant>
@@ -35,21 +37,48 @@ public:
     bool getBool(const std::string& key) const;
     int getInt(const std::string& key) const;
     float getFloat(const std::string& key) const;
+    // The value as stored, with its type; nothing for a key never written.
+    std::optional<Value> find(const std::string& key) const;
 
     // Each set is traced ("store KEY TYPE VALUE") and reaches the disk within a few frames.
+    // Keys are printable ASCII without spaces; a set with any other key is ignored with a warning.
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);
 
-    // Asks for the current contents to be written now (traced "flush"); does not wait.
+    // One game step: the writer only ever saves contents taken while no step is open, so the
+    // writes of one step (a purchase's coins and item) are on disk all together or not at all.
+    // Steps may nest and may overlap across threads; the last one to end hands the contents over.
+    void beginStep();
+    void endStep();
+    class Step {
+    public:
+        // Opens a step on the shared store, if one is installed.
+        Step();
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        SettingsStore* store_;
+    };
+
+    // Asks for the contents to be written (traced "flush"); does not wait. Inside a step the
+    // request is met when the step ends. Each snapshot on disk is traced "saved" once durable.
     void flush();
-    // Called by the director at the end of every frame: hands unsaved changes to the writer.
-    void endFrame();
-    // Writes the current contents and waits until they are on disk (going to the background, exit).
+    // Writes the contents and waits until they are on disk (going to the background, exit).
     void syncNow();
     // Waits until everything handed to the writer so far has been written (or failed with a
     // warning); lets hosts and tests observe the background save without sleeping.
     void waitUntilWritten();
+
+    // The I/O steps of one save, in order; a test hook sees each just before it happens and
+    // Saved once the snapshot is durable, so a test can crash the game at every one of them.
+    // With inlineSaves every hand-over is saved at once on the thread that made it, as by a
+    // writer that is never busy: a run's saves and their steps then repeat exactly.
+    enum class SaveStep { CreateTemporary, Write, SyncFile, Close, Rename, SyncDirectory, Saved };
+    using SaveHook = void (*)(SaveStep);
+    static void setSaveHook(SaveHook hook, bool inlineSaves = false);
 
     std::vector<Entry> entries() const;  // sorted by key
     const std::filesystem::path& path() const { return path_; }
@@ -66,6 +95,7 @@ public:
     static SettingsStore& shared();
     static void install(std::unique_ptr<SettingsStore> store);
     static bool installed();
+    static SettingsStore* sharedOrNull();
 
 private:
     Value lookup(const std::string& key) const;
@@ -75,13 +105,16 @@ private:
     void writerLoop();
     void saveLatest();
     bool writeFile(const std::map<std::string, Value>& snapshot);
+    void handToWriterIfSettled();
     void handToWriter();
 
     std::filesystem::path path_;
     mutable std::mutex mutex_;
     std::map<std::string, Value> values_;
+    std::map<std::string, Value> snapshot_;  // the contents at the last moment no step was open
+    int openSteps_ = 0;
     uint64_t version_ = 0;         // bumped by every set
-    uint64_t handedVersion_ = 0;   // last version given to the writer
+    uint64_t handedVersion_ = 0;   // version of snapshot_, the last one given to the writer
     uint64_t writtenVersion_ = 0;  // last version known to be on disk
     uint64_t settledVersion_ = 0;  // last version a save was tried for, written or failed
     bool stop_ = false;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/store.h"
 #include "engine/trace.h"
 #include "game/globals.h"
 
@@ -24,6 +25,8 @@ void ObjClass::exitGame() {
 }
 
 void AfterWatchAdsReward2() {
+    // The call-back is one step of the game: it never lands on disk inside a step of the engine's thread.
+    engine::SettingsStore::Step step;
     engine::trace::event("host AfterWatchAdsReward2");
     Change_Coins(70);
 }

@@ -59,14 +59,19 @@ TEST_F(StoreTest, WritesSortedTextFileThatReadsBackAfterReopen) {
         store.setFloat("ILG_Whole", 5.0f);
         store.setBool("IG_Sound", true);
     }
-    EXPECT_EQ(readBytes(path_),
-              "island-settings 1\n"
-              "bool IG_FirstTimeLaunch false\n"
-              "bool IG_Sound true\n"
-              "int ILG_Coins -3\n"
-              "int ILG_Day 12\n"
-              "float ILG_Water 4.5\n"
-              "float ILG_Whole 5.0\n");
+    const std::string text = readBytes(path_);
+    const std::string body =
+        "island-settings 2\n"
+        "bool IG_FirstTimeLaunch false\n"
+        "bool IG_Sound true\n"
+        "int ILG_Coins -3\n"
+        "int ILG_Day 12\n"
+        "float ILG_Water 4.5\n"
+        "float ILG_Whole 5.0\n";
+    EXPECT_EQ(text.substr(0, body.size()), body);
+    const std::string end = text.substr(body.size());
+    EXPECT_EQ(end.substr(0, 6), "end 6 ") << text;
+    EXPECT_EQ(end.size(), 15u) << "eight hex digits of checksum and a newline: " << end;
 
     SettingsStore reopened(path_);
     EXPECT_FALSE(reopened.recoveredFromCorruptFile());
@@ -133,13 +138,14 @@ TEST_F(StoreTest, MissingFileIsAnEmptyStoreAndFirstSaveCreatesTheDirectory) {
     EXPECT_EQ(SettingsStore(nested).getInt("ILG_Day"), 2);
 }
 
-TEST_F(StoreTest, BackgroundWriterSavesWhatEndFrameOrFlushHandsOver) {
+TEST_F(StoreTest, BackgroundWriterSavesWhatAStepEndOrFlushHandsOver) {
     SettingsStore store(path_);
     store.setInt("ILG_Day", 3);
     store.waitUntilWritten();
     EXPECT_FALSE(fs::exists(path_)) << "a set alone must not touch the disk";
 
-    store.endFrame();
+    store.beginStep();
+    store.endStep();
     store.waitUntilWritten();
     EXPECT_EQ(SettingsStore(path_).getInt("ILG_Day"), 3);
 
@@ -149,6 +155,65 @@ TEST_F(StoreTest, BackgroundWriterSavesWhatEndFrameOrFlushHandsOver) {
     EXPECT_EQ(SettingsStore(path_).getInt("ILG_Day"), 4);
 }
 
+// A purchase sets coins and flushes, then sets the item: the disk must never hold one without
+// the other, even when the writer is asked to save in between or another thread's step ends.
+TEST_F(StoreTest, WritesOfOneStepReachTheDiskTogether) {
+    SettingsStore store(path_);
+    store.setInt("ILG_Coins", 70);
+    store.setInt("ILG_Spear", 0);
+    store.syncNow();
+
+    store.beginStep();
+    store.setInt("ILG_Coins", 30);
+    store.flush();
+    store.waitUntilWritten();
+    std::thread host([&] {
+        store.beginStep();
+        store.setInt("ILG_Other", 1);
+        store.flush();
+        store.endStep();
+    });
+    host.join();
+    store.syncNow();
+    EXPECT_EQ(SettingsStore(path_).getInt("ILG_Coins"), 70) << "saved in the middle of a step";
+    store.setInt("ILG_Spear", 1);
+    store.endStep();
+    store.waitUntilWritten();
+
+    SettingsStore reopened(path_);
+    EXPECT_EQ(reopened.getInt("ILG_Coins"), 30);
+    EXPECT_EQ(reopened.getInt("ILG_Spear"), 1);
+    EXPECT_EQ(reopened.getInt("ILG_Other"), 1);
+}
+
+TEST_F(StoreTest, SaveStepsComeInOrderAndSavedIsTracedOnceTheFileIsDurable) {
+    static std::vector<SettingsStore::SaveStep> steps;
+    steps.clear();
+    SettingsStore::setSaveHook([](SettingsStore::SaveStep step) { steps.push_back(step); });
+    std::vector<std::string> lines;
+    trace::setSink([&](std::string_view line) {
+        lines.emplace_back(line);
+        if (line.ends_with(" saved")) {
+            EXPECT_EQ(SettingsStore(path_).getInt("ILG_Day"), 8);
+        }
+    });
+    trace::setEnabled(true);
+    {
+        SettingsStore store(path_);
+        store.setInt("ILG_Day", 8);
+        store.flush();
+        store.waitUntilWritten();
+    }
+    trace::setEnabled(false);
+    trace::setSink(nullptr);
+    SettingsStore::setSaveHook(nullptr);
+    using S = SettingsStore::SaveStep;
+    EXPECT_EQ(steps, (std::vector<S>{S::CreateTemporary, S::Write, S::SyncFile, S::Close, S::Rename,
+                                     S::SyncDirectory, S::Saved}));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[2].ends_with(" saved")) << lines[2];
+}
+
 TEST_F(StoreTest, InvalidKeysAreIgnoredSoTheFileStaysReadable) {
     {
         testing::internal::CaptureStderr();
@@ -156,6 +221,9 @@ TEST_F(StoreTest, InvalidKeysAreIgnoredSoTheFileStaysReadable) {
         store.setInt("", 1);
         store.setInt("two words", 2);
         store.setBool("tab\there", true);
+        store.setInt("nul\0key"s, 3);
+        store.setInt("bell\a", 4);
+        store.setInt("delete\x7f", 6);
         store.setInt("ILG_Day", 5);
         testing::internal::GetCapturedStderr();
     }
@@ -195,7 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
     Store, CorruptFileTest,
     ::testing::Values(CorruptCase{"Garbage", "hello world\n"},
                       CorruptCase{"Empty", ""},
-                      CorruptCase{"OtherFormatVersion", "island-settings 2\nint ILG_Day 1\n"},
+                      CorruptCase{"OtherFormatVersion", "island-settings 3\nint ILG_Day 1\n"},
+                      CorruptCase{"NoEndLine", "island-settings 2\nint ILG_Day 1\n"},
+                      CorruptCase{"EndLineWithWrongChecksum", "island-settings 2\nint ILG_Day 1\nend 1 00000000\n"},
+                      CorruptCase{"NulInKey", "island-settings 1\nint ILG_\0Day 1\n"s},
+                      CorruptCase{"ControlCharacterInKey", "island-settings 1\nint ILG_\x1b[2JDay 1\n"},
                       CorruptCase{"UnknownType", "island-settings 1\nstring ILG_Name bob\n"},
                       CorruptCase{"BadIntAfterGoodLine", "island-settings 1\nint ILG_Coins 50\nint ILG_Day 12x\n"},
                       CorruptCase{"IntOutOfRange", "island-settings 1\nint ILG_Day 99999999999\n"},
@@ -205,6 +277,42 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"TruncatedInsideNumber", "island-settings 1\nint ILG_Day 1"},
                       CorruptCase{"BinaryBytes", "\x00\xff\x7f" "island-settings 1\n\x01\x02"s}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+// A file cut anywhere, even exactly at the end of a line, is kept aside rather than loaded as a
+// store that lost its last keys; one damaged byte is caught as well.
+TEST_F(StoreTest, WholeFilesLoadAndCutOrDamagedOnesAreKeptAside) {
+    {
+        SettingsStore store(path_);
+        store.setInt("ILG_Coins", 70);
+        store.setInt("ILG_Day", 12);
+        store.setBool("ILG_Story", true);
+    }
+    const std::string whole = readBytes(path_);
+    std::vector<std::string> damaged;
+    for (size_t cut = 0; cut < whole.size(); ++cut) damaged.push_back(whole.substr(0, cut));
+    std::string flipped = whole;
+    flipped[flipped.find("70")] = '9';
+    damaged.push_back(flipped);
+    for (const std::string& bytes : damaged) {
+        writeBytes(path_, bytes);
+        testing::internal::CaptureStderr();
+        SettingsStore store(path_);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(store.recoveredFromCorruptFile()) << bytes;
+        EXPECT_TRUE(store.entries().empty());
+        fs::remove(withSuffix(path_, ".corrupt"));
+    }
+    writeBytes(path_, whole);
+    EXPECT_EQ(SettingsStore(path_).getInt("ILG_Coins"), 70) << "positive control: the whole file loads";
+}
+
+TEST_F(StoreTest, FilesWrittenBeforeTheEndLineStillLoad) {
+    writeBytes(path_, "island-settings 1\nint ILG_Coins 70\nint ILG_Day 12\n");
+    SettingsStore store(path_);
+    EXPECT_FALSE(store.recoveredFromCorruptFile());
+    EXPECT_EQ(store.getInt("ILG_Coins"), 70);
+    EXPECT_EQ(store.getInt("ILG_Day"), 12);
+}
 
 TEST_F(StoreTest, EarlierKeptFilesAreNeverOverwritten) {
     writeBytes(withSuffix(path_, ".corrupt"), "first");
@@ -246,7 +354,10 @@ TEST_F(StoreTest, StaleTemporaryFileNeverReplacesTheTarget) {
         store.setInt("ILG_Coins", 2);
     }
     EXPECT_FALSE(fs::exists(temp));
-    EXPECT_EQ(readBytes(path_), "island-settings 1\nint ILG_Coins 2\nint ILG_Day 7\n");
+    SettingsStore reopened(path_);
+    EXPECT_FALSE(reopened.recoveredFromCorruptFile());
+    EXPECT_EQ(reopened.getInt("ILG_Coins"), 2);
+    EXPECT_EQ(reopened.getInt("ILG_Day"), 7);
 }
 
 TEST_F(StoreTest, ConcurrentSetsFromSeveralThreadsAllReachTheDisk) {
@@ -259,7 +370,8 @@ TEST_F(StoreTest, ConcurrentSetsFromSeveralThreadsAllReachTheDisk) {
         std::atomic<bool> done{false};
         std::thread director([&] {
             while (!done) {
-                store.endFrame();
+                store.beginStep();
+                store.endStep();
                 store.getInt(key(0, 0));
             }
         });
@@ -298,7 +410,8 @@ TEST_F(StoreTest, TracesEverySetAndFlush) {
     trace::setSink(nullptr);
     trace::setClock(nullptr);
     EXPECT_EQ(lines, (std::vector<std::string>{"1.250 store ILG_Day int 5", "1.250 store ILG_Water float 5.0",
-                                               "1.250 store IG_Sound bool false", "1.250 flush"}));
+                                               "1.250 store IG_Sound bool false", "1.250 flush",
+                                               "1.250 saved"}));
 }
 
 TEST(StoreFormat, ValuesAreWrittenAsTheFileAndTraceShowThem) {

@@ -26,7 +26,13 @@ GameHarness::GameHarness(uint32_t seed, std::filesystem::path storePath) : seed_
     engine::trace::setSink([this](std::string_view line) {
         std::lock_guard lock(eventsMutex);
         auto space = line.find(' ');
-        events_.emplace_back(line.substr(space == std::string_view::npos ? 0 : space + 1));
+        std::string_view text = line.substr(space == std::string_view::npos ? 0 : space + 1);
+        // Saves finish on the writer's thread at no fixed frame; kept apart so event lists stay exact.
+        if (text == "saved") {
+            ++saves_;
+        } else {
+            events_.emplace_back(text);
+        }
     });
     engine::trace::setEnabled(true);
 }

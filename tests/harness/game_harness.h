@@ -2,6 +2,7 @@
 // audio backend and the trace captured; then steps the virtual clock and plays as a player would.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -54,6 +55,8 @@ public:
     // The effects started since the last clearEvents().
     std::vector<std::string> sounds() const;
     const std::filesystem::path& storePath() const { return storePath_; }
+    // Snapshots that reached the disk ("saved" in the trace) since the harness was made.
+    int saves() const { return saves_.load(); }
 
 private:
     void installStore();
@@ -64,4 +67,5 @@ private:
     std::filesystem::path storePath_;
     engine::RecordingAudioBackend* audio_ = nullptr;
     std::vector<std::string> events_;
+    std::atomic<int> saves_{0};
 };
