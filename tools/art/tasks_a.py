@@ -1,0 +1,317 @@
+#!/usr/bin/python3
+"""Pictures of the log collection, fire keeping, water collection and rest screens.
+
+Run: /usr/bin/python3 tools/art/tasks_a.py  (writes assets/pictures/*.svg)
+
+Sizes follow how the screens place and scale each picture:
+- Every task screen squeezes its layer to 0.88 of its height and raises it 95 points, so the
+  full-window pictures carry BLEED rows of scene above and below the 1024 x 768 drawing.
+- Button-scaled pictures (the log screen's buttons and logs) are shown at 0.8 of their width and
+  are drawn BTN_WIDE times wider, like the menus' buttons.
+- The water screen squeezes its layer to 0.78 of its width and moves it 113 points right; its
+  background is widened back by 1.285, so it is drawn WATER_BG_W wide to reach the window's left
+  edge (its own x is then the window's x), and the coconuts are drawn 1 / 0.78 times wider.
+"""
+
+import math
+import random
+
+from kit import *  # noqa: F401,F403  (palette and helpers)
+from menus import (BTN_WIDE, BOTTOM, GREY, H, TOP, W, fish_drawing, glints, icon_cross, save, save_full,
+                   wave_marks, wide_picture)
+
+SHARK = "#6F8796"          # the fin colour the popups' shark badge uses
+SHARK_BELLY = "#DCE6EC"
+SHALLOW = "#3FA7DD"
+COCO = "#7A4A24"
+COCO_FLESH = "#FBF6EA"
+FRESH_WATER = "#63C3F0"
+STONE = ROCK
+ASH = "#8A8580"
+EMBER = "#E2431B"
+
+
+def drawing_y(design_y):
+    """The row of a full-window drawing under a design point (design y runs up, rows run down)."""
+    return H - design_y
+
+
+# ====================================================================== log collection
+
+LC_SHORE = 700            # rows below this are beach: the buttons stand on it
+
+
+def lc_sea():
+    rnd = random.Random(31)
+    glint = dict(rx=(30, 90), ry=(6, 14), color=lighter(SEA, 0.3), opacity=0.3)
+    shore = [(-20, LC_SHORE + 8), (140, LC_SHORE - 6), (330, LC_SHORE + 10), (520, LC_SHORE - 4),
+             (720, LC_SHORE + 12), (890, LC_SHORE - 2), (1044, LC_SHORE + 6), (1044, BOTTOM + 40),
+             (-20, BOTTOM + 40)]
+    items = [linear_gradient("lc_sea", [(0, DEEP_SEA), (0.55, SEA), (1, SHALLOW)], y1=TOP, y2=LC_SHORE,
+                             user_space=True),
+             rect(0, TOP, W, LC_SHORE - TOP + 40, "url(#lc_sea)", outline=False)]
+    # dark patches of deep water and pale sand showing through the shallows
+    for _ in range(7):
+        items.append(ellipse(rnd.uniform(60, 960), rnd.uniform(TOP + 40, 300), rnd.uniform(80, 160),
+                             rnd.uniform(30, 60), DEEP_SEA, outline=False, opacity=0.25))
+    for _ in range(6):
+        items.append(ellipse(rnd.uniform(60, 960), rnd.uniform(560, 670), rnd.uniform(70, 140),
+                             rnd.uniform(16, 30), SAND, outline=False, opacity=0.16))
+    items += [glints(rnd, 30, 0, TOP + 20, W, LC_SHORE - 30, **glint),
+              wave_marks(rnd, 90, 0, TOP + 20, W, LC_SHORE - 20, size=(12, 28))]
+    # the beach the player stands on, with its wet edge and foam
+    for dy, fill, outline, opacity in ((-14, FOAM, False, 0.8), (-6, WET_SAND, False, 1),
+                                       (0, SAND, darker(SAND, 0.8), 1)):
+        pts = [(x, y + dy if y < H else y) for x, y in shore]
+        items.append(blob(pts, fill, outline, opacity=opacity))
+    items.append(lc_beach_details(rnd))
+    return items
+
+
+def lc_beach_details(rnd):
+    out = []
+    for x, y in ((70, 760), (300, 800), (610, 770), (840, 820), (460, 880), (980, 770), (150, 880)):
+        out.append(path("M%d %d q10 -18 20 0 z" % (x - 10, y + 5), "#F7C6B5", sw=2.5))
+    for x, y in ((250, 740), (720, 860), (930, 900)):
+        out.append(polygon(star(x, y, 13, 6), "#F08A5D", sw=2.5))
+    for _ in range(40):
+        out.append(circle(rnd.uniform(0, W), rnd.uniform(LC_SHORE + 30, BOTTOM - 10), rnd.uniform(1.5, 3),
+                          WET_SAND, outline=False, opacity=0.7))
+    return "".join(out)
+
+
+def make_lc_bg():
+    save_full("IG_LC_bg", *lc_sea())
+
+
+def square_button(x, y, w, h, fill):
+    """A rounded-square button face with a darker lip below."""
+    lip = h * 0.1
+    return "".join([
+        rect(x, y + lip, w, h - lip, darker(fill, 0.7), rx=18, outline=darker(fill, 0.45), sw=OUTLINE),
+        rect(x, y, w, h - lip, fill, rx=18, outline=darker(fill, 0.55), sw=OUTLINE),
+        rect(x + 7, y + 7, w - 14, h - lip - 14, lighter(fill, 0.12), rx=13, outline=False),
+        rect(x + 14, y + 9, w - 28, 9, WHITE, rx=4.5, outline=False, opacity=0.4),
+    ])
+
+
+def count_tag(cx, cy, w, h):
+    """The cream plate the screen writes a count on."""
+    return rect(cx - w / 2, cy - h / 2, w, h, PANEL, rx=h / 2, outline=DARK_WOOD, sw=2.5)
+
+
+# The buttons are 96 x 104 as seen; the screen writes the fish stock 20 points and the spear count
+# 35 points left of the picture's centre, 25 above it (in the picture's own, widened units).
+LC_BTN_W, LC_BTN_H = 96, 104
+
+
+def tag_centre(left_of_centre):
+    return (LC_BTN_W / 2.0 - left_of_centre / BTN_WIDE, LC_BTN_H / 2.0 - 25)
+
+
+def spear(x0, y0, x1, y1, shaft=TRUNK):
+    """A wooden spear with a stone head pointing from (x0, y0) to (x1, y1)."""
+    ln = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / ln, (y1 - y0) / ln
+    nx, ny = -uy, ux
+    bx, by = x1 - ux * 22, y1 - uy * 22
+    head = [(x1, y1), (bx + nx * 9, by + ny * 9), (bx + ux * 5, by + uy * 5), (bx - nx * 9, by - ny * 9)]
+    return "".join([
+        line(x0, y0, bx + ux * 4, by + uy * 4, darker(shaft, 0.6), sw=8),
+        line(x0, y0, bx + ux * 4, by + uy * 4, shaft, sw=4.5),
+        polygon(head, STONE, outline=darker(STONE, 0.55), sw=2.5),
+        line(bx - ux * 2 + nx * 5, by - uy * 2 + ny * 5, bx - ux * 2 - nx * 5, by - uy * 2 - ny * 5, "#C9A26B", sw=3),
+    ])
+
+
+def make_lc_buttons():
+    w, h = LC_BTN_W, LC_BTN_H
+    fx, fy = tag_centre(20)
+    _, _, fish = fish_drawing(1)
+    fish_btn = [square_button(2, 4, w - 4, h - 6, SEA),
+                group(fish, "translate(%.1f %.1f) scale(0.34)" % (w * 0.24, h * 0.46)),
+                count_tag(fx, fy, 44, 24)]
+    wide_picture("IG_LC_Btn_fish", w, h, fish_btn)
+    sx, sy = tag_centre(35)
+    spear_btn = [square_button(2, 4, w - 4, h - 6, WOOD),
+                 spear(w * 0.3, h * 0.8, w * 0.82, h * 0.3),
+                 count_tag(sx + 2, sy, 30, 24)]
+    wide_picture("IG_LC_Btn_spear", w, h, spear_btn)
+    close_btn = [square_button(2, 4, w - 4, h - 6, DANGER), icon_cross(w / 2, h / 2 - 4, 1.1)]
+    wide_picture("IG_LC_Btn_Clcose", w, h, close_btn)
+
+
+def floating_log(w, h, x=0, y=0):
+    """A driftwood log seen from above, lying across the picture, with the water lapping at it."""
+    cy = y + h / 2.0
+    r = h * 0.32
+    out = [ellipse(x + w / 2, cy + 4, w * 0.5 - 4, h * 0.42, FOAM, outline=False, opacity=0.55),
+           rect(x + 10, cy - r, w - 28, 2 * r, WOOD, rx=r, outline=DARK_WOOD),
+           stroke("M%.1f %.1f q%.1f -5 %.1f 0 t%.1f 0" % (x + 22, cy - r * 0.3, w * 0.15, w * 0.3, w * 0.3),
+                  DARK_WOOD, sw=2, opacity=0.6),
+           stroke("M%.1f %.1f q%.1f 4 %.1f 0" % (x + 30, cy + r * 0.45, w * 0.2, w * 0.4), DARK_WOOD, sw=2,
+                  opacity=0.6),
+           # a stub of a branch and the cut end
+           polygon([(x + w * 0.42, cy - r + 2), (x + w * 0.47, cy - r - 9), (x + w * 0.53, cy - r - 7),
+                    (x + w * 0.52, cy - r + 2)], WOOD, outline=DARK_WOOD, sw=2.5),
+           ellipse(x + w - 18, cy, r * 0.62, r, "#D9A86A", outline=DARK_WOOD, sw=2.5),
+           ellipse(x + w - 18, cy, r * 0.3, r * 0.5, "none", outline=darker("#D9A86A", 0.75), sw=1.5),
+           highlight(x + w * 0.4, cy - r * 0.5, w * 0.22, r * 0.22, opacity=0.3)]
+    return "".join(out)
+
+
+def make_lc_log():
+    w, h = 112, 52
+    wide_picture("IG_LC_log", w, h, [floating_log(w, h)])
+
+
+def make_lc_bottle():
+    w, h = 96, 56
+    cx, cy = w / 2.0, h / 2.0
+    glass = "#9ED9C4"
+    body = [ellipse(cx, cy + 4, 42, 16, FOAM, outline=False, opacity=0.6),
+            group([rect(cx - 30, cy - 13, 46, 26, glass, rx=12, outline=darker(glass, 0.55), opacity=0.9),
+                   rect(cx + 12, cy - 6, 16, 12, glass, rx=4, outline=darker(glass, 0.55)),
+                   rect(cx + 26, cy - 6, 9, 12, "#C9A26B", rx=3, outline=DARK_WOOD, sw=2),
+                   # the rolled message inside
+                   rect(cx - 22, cy - 6, 28, 12, PANEL, rx=5, outline=darker(PANEL, 0.7), sw=2),
+                   line(cx - 12, cy - 6, cx - 12, cy + 6, DANGER, sw=2),
+                   highlight(cx - 10, cy - 8, 14, 3, opacity=0.6)], rotate(-12, cx, cy))]
+    save("IG_LC_Bottle", w, h, *body)
+
+
+# A shark seen from above, nose up (the screen turns it towards where it swims).
+SHARK_W, SHARK_H = 76, 136
+
+
+def shark_drawing(bend, dead=False):
+    """bend (-1..1) swings the tail end of the body; dead turns it belly up and pale."""
+    w, h = SHARK_W, SHARK_H
+    cx = w / 2.0
+    body_c = mix(SHARK, GREY, 0.5) if dead else SHARK
+    belly = SHARK_BELLY
+    top = 10
+
+    def spine(t):
+        """Centre of the body at t (0 nose .. 1 tail), the tail swinging more the further back."""
+        return (cx + bend * 16 * t ** 2, top + t * (h - 26))
+
+    left, right = [], []
+    for i in range(13):
+        t = i / 12.0
+        x, y = spine(t)
+        half = max(3.0, 19 * math.sin(math.pi * t ** 0.7))
+        left.append((x - half, y))
+        right.append((x + half, y))
+    tx, ty = spine(1.0)
+    tail = [(tx, ty - 10), (tx - 18 + bend * 10, ty + 14), (tx + bend * 3, ty + 6), (tx + 18 + bend * 10, ty + 14)]
+    fin_y = top + (h - 26) * 0.32
+    fins = [[(cx - 14, fin_y), (cx - 34, fin_y + 26 - bend * 4), (cx - 10, fin_y + 14)],
+            [(cx + 14, fin_y), (cx + 34, fin_y + 26 + bend * 4), (cx + 10, fin_y + 14)]]
+    out = [ellipse(cx, h / 2 + 6, 30, h * 0.42, DEEP_SEA, outline=False, opacity=0.25)]
+    out += [polygon(f, darker(body_c, 0.85), outline=darker(body_c, 0.55)) for f in fins]
+    out.append(path(smooth(tail), darker(body_c, 0.85), outline=darker(body_c, 0.55)))
+    out.append(path(smooth(left + right[::-1]), body_c, outline=darker(body_c, 0.55)))
+    ex = 7
+    if dead:
+        out.append(path(smooth([(x + (cx - x) * 0.45, y) for x, y in left[1:9]] +
+                               [(x - (x - cx) * 0.45, y) for x, y in right[1:9]][::-1]),
+                        belly, outline=False, opacity=0.9))
+        for sx in (-1, 1):
+            x, y = cx + sx * ex, top + 16
+            out.append(line(x - 4, y - 4, x + 4, y + 4, TEXT, sw=2.5))
+            out.append(line(x - 4, y + 4, x + 4, y - 4, TEXT, sw=2.5))
+        out.append(spear(cx + 30, top + 30, cx + 2, top + 62))
+    else:
+        # the dorsal fin, a dark wedge along the back, and the eyes
+        a, b = spine(0.36), spine(0.58)
+        out.append(polygon([(a[0], a[1]), (b[0] + 5, b[1]), (b[0] - 5, b[1])], darker(body_c, 0.7),
+                           outline=darker(body_c, 0.5), sw=2))
+        for sx in (-1, 1):
+            out.append(circle(cx + sx * ex, top + 15, 3, TEXT, outline=False))
+        out.append(highlight(cx - 8, top + 26, 3, 10, opacity=0.3))
+        out.append(stroke("M%.1f %.1f q%.1f 10 %.1f 0" % (cx - 20, h - 6, 20, 40), FOAM, sw=2.5,
+                          opacity=0.6))
+    return out
+
+
+def make_lc_sharks():
+    for i in range(6):
+        bend = math.sin(2 * math.pi * i / 6.0)
+        save("IG_LC_Shark_%d" % (i + 1), SHARK_W, SHARK_H, *shark_drawing(bend))
+    save("IG_LC_Shark_Dead", SHARK_W, SHARK_H, *shark_drawing(0.0, dead=True))
+
+
+def make_lc_marker():
+    s = 44
+    c = s / 2.0
+    tri = [(c, 4), (s - 3, s - 6), (3, s - 6)]
+    save("IG_LC_udgarchi", s, s,
+         path(rounded_poly(tri, 6), DANGER, outline=WHITE, sw=5),
+         path(rounded_poly(tri, 6), DANGER, outline=darker(DANGER, 0.6), sw=2),
+         rect(c - 3, 15, 6, 14, WHITE, rx=3, outline=False),
+         circle(c, 33, 3.4, WHITE, outline=False))
+
+
+def jaw(y_edge, down, shake, n=9):
+    """One jaw reaching across the window: gum and a row of teeth pointing towards the middle."""
+    sign = 1 if down else -1
+    gum_y = y_edge + sign * 70
+    out = []
+    far = TOP - 20 if down else BOTTOM + 20
+    gum = [(-30, far), (-30, gum_y), (W / 2, gum_y + sign * 40), (W + 30, gum_y), (W + 30, far)]
+    out.append(polygon(gum, SHARK, outline=darker(SHARK, 0.55), sw=4))
+    out.append(path(smooth([(-30, gum_y - sign * 6), (W / 2, gum_y + sign * 32), (W + 30, gum_y - sign * 6)],
+                           closed=False) + " L%d %d L%d %d Z" % (W + 30, gum_y - sign * 40, -30, gum_y - sign * 40),
+                    "#C85A6A", outline=False))
+    for i in range(n):
+        x = (i + 0.5) * W / n + shake
+        base = gum_y + sign * (40 * (1 - ((x - W / 2) / (W / 2)) ** 2)) - sign * 10
+        tip = base + sign * 80
+        out.append(polygon([(x - 40, base), (x, tip), (x + 40, base)], WHITE, outline="#B9C4CC", sw=3))
+    return "".join(out)
+
+
+def make_lc_attack():
+    for f in range(4):
+        rnd = random.Random(40 + f)
+        shake = (-6, 4, -2, 6)[f]
+        close = (0, 14, 6, 20)[f]
+        # the window shows rows from about 56 down to the bottom of the bleed
+        items = [rect(0, TOP, W, BOTTOM - TOP, DANGER, outline=False, opacity=0.45),
+                 jaw(TOP + 250 + close, True, shake), jaw(BOTTOM - 200 - close, False, -shake)]
+        for _ in range(14):
+            x, y = rnd.uniform(120, 900), rnd.uniform(240, 560)
+            items.append(circle(x, y, rnd.uniform(8, 22), FOAM, outline=lighter(SEA, 0.3), sw=2, opacity=0.85))
+        save_full("IG_LC_SarkAttack_%d" % (f + 1), *items)
+
+
+# The thrown fish, by picture number: (kind of fish, kilograms); bigger fish for more weight.
+THROWN_FISH = {1: (1, 1.0), 2: (2, 1.2), 3: (3, 1.4), 4: (4, 0.7), 5: (5, 0.6), 6: (1, 0.5), 7: (5, 0.3)}
+
+
+def make_lc_thrown_fish():
+    for k, (kind, kg) in THROWN_FISH.items():
+        fw, fh, d = fish_drawing(kind)
+        s = 0.25 + 0.22 * kg
+        w, h = int(math.ceil(fw * s)) + 4, int(math.ceil(fh * s)) + 4
+        save("IG_LC_FishThr_%d" % k, w, h, group(d, "translate(2 2) scale(%.3f)" % s))
+
+
+def make_log_collection():
+    make_lc_bg()
+    make_lc_buttons()
+    make_lc_log()
+    make_lc_bottle()
+    make_lc_sharks()
+    make_lc_marker()
+    make_lc_attack()
+    make_lc_thrown_fish()
+
+
+def main():
+    make_log_collection()
+
+
+if __name__ == "__main__":
+    main()
