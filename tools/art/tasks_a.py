@@ -309,8 +309,175 @@ def make_log_collection():
     make_lc_thrown_fish()
 
 
+# ====================================================================== fire keeping
+
+FV_SHORE = 230            # rows above this are sea
+
+
+def make_fv_water():
+    rnd = random.Random(51)
+    glint = dict(rx=(40, 110), ry=(6, 14), color=lighter(SEA, 0.3), opacity=0.3)
+    items = [linear_gradient("fv_sea", [(0, DEEP_SEA), (1, SHALLOW)], y1=TOP, y2=FV_SHORE + 60, user_space=True),
+             rect(0, TOP, W, BOTTOM - TOP, "url(#fv_sea)", outline=False),
+             glints(rnd, 18, 0, TOP + 20, W, FV_SHORE + 40, **glint),
+             wave_marks(rnd, 46, 0, TOP + 20, W, FV_SHORE + 30, size=(14, 30))]
+    save_full("FV_water", *items)
+
+
+def fv_shore(dy=0):
+    pts = [(-20, FV_SHORE + 20), (160, FV_SHORE - 4), (380, FV_SHORE + 14), (600, FV_SHORE - 8),
+           (820, FV_SHORE + 10), (1044, FV_SHORE - 6)]
+    return [(x, y + dy) for x, y in pts] + [(1044, BOTTOM + 40), (-20, BOTTOM + 40)]
+
+
+def make_fv_slide():
+    """The wash of the waves on the beach: foam, a wet band and the lines of the last waves."""
+    items = [blob(fv_shore(-16), FOAM, outline=False, opacity=0.85),
+             blob(fv_shore(-6), WET_SAND, outline=False)]
+    rnd = random.Random(52)
+    for _ in range(8):
+        x = rnd.uniform(20, 980)
+        items.append(stroke("M%.1f %.1f q30 -8 60 0 q30 8 60 0" % (x, FV_SHORE - 36 - rnd.uniform(0, 30)),
+                            FOAM, sw=3, opacity=0.6))
+    save_full("FV_slide_animated", *items)
+
+
+def make_fv_island():
+    rnd = random.Random(53)
+    items = [blob(fv_shore(), SAND, outline=darker(SAND, 0.8))]
+    for _ in range(70):
+        items.append(circle(rnd.uniform(0, W), rnd.uniform(FV_SHORE + 30, BOTTOM - 10), rnd.uniform(1.5, 3),
+                            WET_SAND, outline=False, opacity=0.7))
+    # a patch of grass and rocks behind the wood, shells along the beach
+    items.append(blob([(-30, 520), (90, 470), (260, 500), (330, 560), (300, 640), (120, 660), (-30, 640)],
+                      GRASS, outline=darker(GRASS, 0.7)))
+    for x, y in ((40, 500), (200, 520), (300, 600)):
+        for dx, h in ((-8, 22), (0, 30), (8, 20)):
+            items.append(path("M%d %d q%d %d %d %d q-1 %d 8 %d z" % (x + dx - 4, y, dx * 0.3, -h * 0.6,
+                                                                      dx * 0.6 + 3, -h, h * 0.5, h),
+                              lighter(GRASS, 0.1), sw=2.5))
+    for x, y, r in ((560, 380, 26), (600, 396, 16), (980, 700, 30), (470, 760, 18)):
+        items.append(blob([(x - r, y + r * 0.4), (x - r * 0.7, y - r * 0.5), (x + r * 0.1, y - r * 0.7),
+                           (x + r, y - r * 0.1), (x + r * 0.9, y + r * 0.4)], STONE))
+        items.append(highlight(x - r * 0.25, y - r * 0.3, r * 0.35, r * 0.15, opacity=0.4))
+    for x, y in ((420, 300), (690, 700), (880, 330), (150, 760), (350, 860)):
+        items.append(path("M%d %d q10 -18 20 0 z" % (x - 10, y + 5), "#F7C6B5", sw=2.5))
+    for x, y in ((520, 640), (240, 880), (780, 880)):
+        items.append(polygon(star(x, y, 13, 6), "#F08A5D", sw=2.5))
+    # a flat spot of trodden sand where the logs lie
+    items.append(ellipse(258, 338, 250, 34, WET_SAND, outline=False, opacity=0.35))
+    save_full("FV_ISLAND", *items)
+
+
+def log_side(x0, x1, y, r, fill=WOOD, charred=False):
+    """A log lying across from x0 to x1, its cut end on the right, centred on row y."""
+    bark = mix(fill, "#2A211C", 0.65) if charred else fill
+    end = "#3A2C22" if charred else "#D9A86A"
+    out = [rect(x0, y - r, x1 - x0, 2 * r, bark, rx=r, outline=darker(bark, 0.6)),
+           stroke("M%.1f %.1f h%.1f" % (x0 + r, y - r * 0.25, (x1 - x0) * 0.45), darker(bark, 0.7), sw=2, opacity=0.7),
+           stroke("M%.1f %.1f h%.1f" % (x0 + r * 1.8, y + r * 0.4, (x1 - x0) * 0.4), darker(bark, 0.7), sw=2,
+                  opacity=0.7),
+           ellipse(x1 - r * 0.7, y, r * 0.6, r * 0.95, end, outline=darker(bark, 0.6), sw=2.5)]
+    if charred:
+        out += [circle(x0 + (x1 - x0) * f, y + r * 0.1, 2.5, EMBER, outline=False) for f in (0.3, 0.55, 0.75)]
+    else:
+        out.append(ellipse(x1 - r * 0.7, y, r * 0.28, r * 0.45, "none", outline=darker(end, 0.75), sw=1.5))
+        out.append(highlight((x0 + x1) / 2.0 - 6, y - r * 0.55, (x1 - x0) * 0.25, r * 0.2, opacity=0.35))
+    return "".join(out)
+
+
+def flame(cx, base, h, w, fill=FIRE, inner=FIRE_LIGHT):
+    """A drawn flame standing on (cx, base)."""
+    outer = [(cx, base - h), (cx + w * 0.35, base - h * 0.55), (cx + w * 0.5, base - h * 0.2),
+             (cx + w * 0.3, base), (cx - w * 0.3, base), (cx - w * 0.5, base - h * 0.2),
+             (cx - w * 0.3, base - h * 0.5), (cx - w * 0.12, base - h * 0.38)]
+    core = [(cx, base - h * 0.6), (cx + w * 0.22, base - h * 0.22), (cx + w * 0.12, base),
+            (cx - w * 0.12, base), (cx - w * 0.22, base - h * 0.22)]
+    return blob(outer, fill, outline=darker(fill, 0.75), sw=2.5) + blob(core, inner, outline=False)
+
+
+# The wood: 76 x 60, the log lying on the lower rows; the burning one is the same log, alight.
+FV_WOOD_W, FV_WOOD_H = 76, 60
+
+
+def make_fv_wood():
+    w, h = FV_WOOD_W, FV_WOOD_H
+    save("FV_Wood", w, h, shadow(w / 2, h - 6, 32, 5), log_side(4, w - 4, h - 20, 15))
+    save("FV_wood_cut", w, h, flame(w * 0.36, h - 28, 30, 26), flame(w * 0.62, h - 28, 22, 20),
+         log_side(4, w - 4, h - 20, 15, charred=True))
+
+
+# The camp fire, 262 x 240: the flames of the particle file rise from (131, 135) counted from the
+# lower left, the top of the wood pile.
+FIRE_W, FIRE_H = 262, 240
+FLAME_BASE = FIRE_H - 135
+
+
+def ring_stones(cx, cy, rx, ry, front):
+    out = []
+    n = 12
+    for i in range(n):
+        a = 2 * math.pi * (i + 0.5) / n
+        x, y = cx + rx * math.cos(a), cy + ry * math.sin(a)
+        if (y > cy) != front:
+            continue
+        r = 20 if front else 16
+        fill = mix(STONE, WHITE, 0.12) if i % 2 else STONE
+        out.append(blob([(x - r, y + r * 0.4), (x - r * 0.7, y - r * 0.5), (x + r * 0.2, y - r * 0.65),
+                         (x + r, y - r * 0.05), (x + r * 0.8, y + r * 0.45)], fill))
+        out.append(highlight(x - r * 0.3, y - r * 0.3, r * 0.35, r * 0.14, opacity=0.4))
+    return "".join(out)
+
+
+def wood_pile(level, cx, apex_y, foot_y):
+    """Sticks leaning in to a point: more of them the fuller the fire; burnt-out sticks at level 0."""
+    if level == 0:
+        return (log_side(cx - 70, cx + 30, foot_y - 10, 11, charred=True) +
+                group(log_side(cx - 40, cx + 60, foot_y - 14, 10, charred=True), rotate(-14, cx, foot_y)))
+    out = []
+    sticks = 2 + level
+    for i in range(sticks):
+        t = i / float(sticks - 1) - 0.5
+        fx = cx + t * 150
+        fy = foot_y - abs(t) * 12
+        out.append(line(fx, fy, cx + t * 12, apex_y, darker(WOOD, 0.6), sw=16))
+        out.append(line(fx, fy, cx + t * 12, apex_y, WOOD if i % 2 else lighter(WOOD, 0.12), sw=11))
+        out.append(circle(fx, fy, 7, "#D9A86A", outline=DARK_WOOD, sw=2))
+    return "".join(out)
+
+
+def make_fv_fire():
+    cx = FIRE_W / 2.0
+    ring_y, foot_y = 180, 186
+    for level in range(6):
+        items = [shadow(cx, ring_y + 10, 118, 36), ring_stones(cx, ring_y, 104, 34, front=False),
+                 ellipse(cx, ring_y, 96, 28, ASH if level == 0 else "#4A3A30", outline=darker(ASH, 0.6))]
+        if level:
+            items.append(ellipse(cx, ring_y - 4, 40 + 10 * level, 14 + 2 * level, FIRE_LIGHT, outline=False,
+                                 opacity=0.35 + 0.08 * level))
+        items.append(wood_pile(level, cx, FLAME_BASE, foot_y))
+        if level:
+            items.append(flame(cx, foot_y - 10, 40 + 14 * level, 40 + 10 * level))
+            for i in range(level + 1):
+                items.append(circle(cx - 50 + i * 100.0 / (level + 1), foot_y - 4, 4, EMBER, outline=False))
+        else:
+            items.append(stroke("M%.1f %.1f q-12 -20 0 -40 q12 -20 0 -40" % (cx, foot_y - 26), GREY, sw=5,
+                                opacity=0.45))
+        items.append(ring_stones(cx, ring_y, 104, 34, front=True))
+        save("FV_Fire_%d" % level, FIRE_W, FIRE_H, *items)
+
+
+def make_fire_keeping():
+    make_fv_water()
+    make_fv_slide()
+    make_fv_island()
+    make_fv_wood()
+    make_fv_fire()
+
+
 def main():
     make_log_collection()
+    make_fire_keeping()
 
 
 if __name__ == "__main__":
