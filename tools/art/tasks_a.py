@@ -17,13 +17,13 @@ import math
 import random
 
 from kit import *  # noqa: F401,F403  (palette and helpers)
-from menus import (BTN_WIDE, BOTTOM, GREY, H, TOP, W, fish_drawing, glints, icon_cross, save, save_full,
-                   wave_marks, wide_picture)
+from menus import (BLEED, BTN_WIDE, BOTTOM, GREY, H, TOP, W, fish_drawing, frond, glints, icon_cross, palm_crown,
+                   palm_trunk, save, save_full, wave_marks, wide_picture)
 
 SHARK = "#6F8796"          # the fin colour the popups' shark badge uses
 SHARK_BELLY = "#DCE6EC"
 SHALLOW = "#3FA7DD"
-COCO = "#7A4A24"
+COCO = "#7A4A22"          # the palms' coconuts
 COCO_FLESH = "#FBF6EA"
 FRESH_WATER = "#63C3F0"
 STONE = ROCK
@@ -475,9 +475,111 @@ def make_fire_keeping():
     make_fv_fire()
 
 
+# ====================================================================== water collection
+
+WATER_SQUEEZE = 0.78
+WATER_BG_W = 1250         # centred on the window's x 625 at a scale of 1.0023: x here is x there
+WV_HORIZON = 150
+
+
+def make_wv_bg():
+    rnd = random.Random(61)
+    w = WATER_BG_W
+    items = [linear_gradient("wv_sky", [(0, "#7CC8F0"), (1, "#CDEFFC")], y1=TOP, y2=WV_HORIZON, user_space=True),
+             rect(0, TOP, w, WV_HORIZON - TOP, "url(#wv_sky)", outline=False),
+             ellipse(300, 40, 70, 14, WHITE, outline=False, opacity=0.85),
+             ellipse(340, 32, 40, 11, WHITE, outline=False, opacity=0.85),
+             ellipse(860, -20, 60, 12, WHITE, outline=False, opacity=0.8),
+             rect(0, WV_HORIZON, w, 90, SEA, outline=False),
+             rect(0, WV_HORIZON, w, 4, FOAM, outline=False, opacity=0.7),
+             wave_marks(rnd, 24, 0, WV_HORIZON + 14, w, WV_HORIZON + 70, size=(10, 22))]
+    ground = [(-20, 228), (200, 214), (420, 232), (640, 210), (900, 226), (1270, 212), (1270, BOTTOM + 40),
+              (-20, BOTTOM + 40)]
+    items += [blob([(x, y - 12 if y < H else y) for x, y in ground], FOAM, outline=False, opacity=0.8),
+              blob(ground, SAND, outline=darker(SAND, 0.8))]
+    # a mossy rock with a spring trickling down it, beside the coconuts
+    rock = [(40, 470), (20, 330), (80, 240), (190, 200), (300, 240), (360, 340), (350, 470)]
+    items += [blob(rock, STONE), blob([(60, 300), (120, 240), (200, 226), (150, 262), (90, 320)],
+                                      mix(GRASS, STONE, 0.3), outline=False),
+              highlight(150, 260, 50, 14, opacity=0.3, angle=-20),
+              stroke("M200 236 q-10 60 6 120 q8 60 -4 110", FRESH_WATER, sw=9),
+              stroke("M200 236 q-10 60 6 120 q8 60 -4 110", WHITE, sw=3, opacity=0.6),
+              ellipse(205, 485, 60, 16, FRESH_WATER, outline=darker(FRESH_WATER, 0.7)),
+              highlight(190, 480, 26, 4, opacity=0.6)]
+    for x, y, r in ((330, 470, 24), (372, 482, 14), (40, 480, 18), (930, 640, 30)):
+        items += [blob([(x - r, y + r * 0.4), (x - r * 0.7, y - r * 0.5), (x + r * 0.1, y - r * 0.7),
+                        (x + r, y - r * 0.1), (x + r * 0.9, y + r * 0.4)], STONE),
+                  highlight(x - r * 0.25, y - r * 0.3, r * 0.35, r * 0.15, opacity=0.4)]
+    # a fern at the front left
+    items += [frond((110, 760), a, 120, 30, 20, c) for a, c in
+              ((-160, darker(LEAF, 0.82)), (-20, darker(LEAF, 0.82)), (-130, LEAF), (-50, LEAF), (-90, LEAF))]
+    # a palm at the side, grass and shells on the sand
+    items += [palm_trunk((1090, 640), (1010, 120), (1120, 380), 46, 28),
+              palm_crown((1010, 120), 1.1)]
+    for x, y in ((420, 300), (930, 520), (580, 640), (300, 560), (760, 720)):
+        for dx, hh in ((-8, 22), (0, 30), (8, 20)):
+            items.append(path("M%d %d q%d %d %d %d q-1 %d 8 %d z" % (x + dx - 4, y, dx * 0.3, -hh * 0.6,
+                                                                      dx * 0.6 + 3, -hh, hh * 0.5, hh),
+                              GRASS, sw=2.5))
+    for x, y in ((480, 420), (870, 420), (380, 700), (700, 860), (980, 800)):
+        items.append(path("M%d %d q10 -18 20 0 z" % (x - 10, y + 5), "#F7C6B5", sw=2.5))
+    for _ in range(60):
+        items.append(circle(rnd.uniform(0, w), rnd.uniform(260, BOTTOM - 10), rnd.uniform(1.5, 3), WET_SAND,
+                            outline=False, opacity=0.7))
+    # where each coconut stands: (window x, row) of its centre, under it a hollow in the sand
+    for x, y in ((502, 306), (650, 496), (800, 318)):
+        items.append(ellipse(x, y + 62, 78, 16, WET_SAND, outline=False, opacity=0.6))
+    Svg(w, H, bleed=BLEED).add(*items).save("IG_WV_bg")
+
+
+# The opened coconut, 156 x 140 as seen, drawn widened against the screen's squeeze.  Its front,
+# back and water share one frame: the water grows about the picture's centre, the middle of the
+# opening, so the rim is centred on it.
+COCO_W, COCO_H = 156, 140
+RIM_RX, RIM_RY = 64, 22
+
+
+def coco_save(name, items):
+    w = int(round(COCO_W / WATER_SQUEEZE))
+    Svg(w, COCO_H).add(stretch_x(items, 1 / WATER_SQUEEZE)).save(name)
+
+
+def make_wv_coconut():
+    cx, cy = COCO_W / 2.0, COCO_H / 2.0
+    husk_dk = darker(COCO, 0.6)
+    # the front: the shell below the opening, and the front half of the rim's white flesh
+    front = ("M%.1f %.1f A%.1f %.1f 0 0 0 %.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f Z" % (
+        cx - RIM_RX - 4, cy, RIM_RX + 4, RIM_RY + 2, cx + RIM_RX + 4, cy, RIM_RX + 4, COCO_H / 2.0 - 8, cx - RIM_RX - 4, cy))
+    flesh = ("M%.1f %.1f A%.1f %.1f 0 0 0 %.1f %.1f L%.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f Z" % (
+        cx - RIM_RX - 3, cy, RIM_RX + 3, RIM_RY + 2, cx + RIM_RX + 3, cy, cx + RIM_RX - 5, cy, RIM_RX - 5,
+        RIM_RY - 5, cx - RIM_RX + 5, cy))
+    fibres = "".join(stroke("M%.1f %.1f q%.1f %.1f %.1f %.1f" % (cx + dx, cy + 28 + abs(dx) * 0.05, dx * 0.1, 14,
+                                                                 dx * 0.2, 28 - abs(dx) * 0.25),
+                            husk_dk, sw=2, opacity=0.55) for dx in (-46, -26, -6, 14, 34))
+    up = [shadow(cx, cy + 60, 64, 8), path(front, COCO, outline=husk_dk), fibres,
+          highlight(cx - 24, cy + 26, 12, 6, opacity=0.3, angle=-30),
+          path(flesh, COCO_FLESH, outline=darker(COCO_FLESH, 0.7), sw=2)]
+    coco_save("WV_coco_up", up)
+    # the back: the rim all round and the inside of the shell
+    down = [ellipse(cx, cy, RIM_RX + 4, RIM_RY + 2, COCO, outline=husk_dk),
+            ellipse(cx, cy, RIM_RX - 1, RIM_RY - 2, COCO_FLESH, outline=darker(COCO_FLESH, 0.7), sw=2),
+            ellipse(cx, cy + 3, RIM_RX - 9, RIM_RY - 7, mix(COCO_FLESH, WET_SAND, 0.35), outline=False)]
+    coco_save("WV_coco_down", down)
+    water = [ellipse(cx, cy + 1, RIM_RX - 6, RIM_RY - 5, FRESH_WATER, outline=darker(FRESH_WATER, 0.7), sw=2),
+             ellipse(cx - 12, cy - 2, 14, 3, WHITE, outline=False, opacity=0.6),
+             stroke("M%.1f %.1f q8 -3 16 0" % (cx + 8, cy + 5), WHITE, sw=2, opacity=0.5)]
+    coco_save("WV_water_2", water)
+
+
+def make_water_collection():
+    make_wv_bg()
+    make_wv_coconut()
+
+
 def main():
     make_log_collection()
     make_fire_keeping()
+    make_water_collection()
 
 
 if __name__ == "__main__":
