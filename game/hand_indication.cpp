@@ -1,10 +1,9 @@
 #include "game/hand_indication.h"
 
 #include "engine/actions.h"
-#include "engine/director.h"
 #include "game/globals.h"
-#include "game/menus/deth_view.h"
 #include "game/screen.h"
+#include "game/screen_map.h"
 
 using namespace engine;
 
@@ -36,17 +35,12 @@ void Store_Fire_Wood() {
 
 void Die(int reason, int type) {
     DethReasone = reason;
-    Director::shared().replaceScene(Deth_View::createScene(type));
+    Replace_With_Death(type);
 }
 
 }  // namespace
 
-Ref<Hand_Indication> Hand_Indication::create() {
-    auto layer = make<Hand_Indication>();
-    layer->setName("Hand_Indication");
-    layer->init();
-    return layer;
-}
+Ref<Hand_Indication> Hand_Indication::create() { return Build_Layer<Hand_Indication>(); }
 
 bool Hand_Indication::init() {
     auto hand = Sprite::create("Hand_Indication.png");

@@ -1,12 +1,26 @@
 #include "game/screen.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "game/globals.h"
+#include "game/hand_indication.h"
 
 using namespace engine;
+
+std::string Class_Name_Of(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 ? demangled.get() : type.name();
+    auto scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
 
 float Screen_Layer::W() { return Director::shared().getWinSize().width; }
 float Screen_Layer::H() { return Director::shared().getWinSize().height; }
@@ -16,9 +30,25 @@ float Screen_Layer::fy() { return W() > H() ? H() / 768 : H() / 1024; }
 void Screen_Layer::Window_Scaled(Node* node) { node->setScale(fx(), fy()); }
 void Screen_Layer::Button_Scaled(Node* node) { node->setScale(Scale_XY * fx(), fy()); }
 
+void Screen_Layer::Build() {
+    const Screen_Style style = Style();
+    if (style.Squeezed) Layer_Prologue();
+    if (style.Guide_Hand) Add_Guide_Hand(*style.Guide_Hand, style.Energy_Countdown);
+    init();
+    Wire_Input(style);
+}
+
 void Screen_Layer::Layer_Prologue() {
     setScaleY(getScaleY() * 0.88f);
     setPositionY(getPositionY() + 95 * fy());
+}
+
+void Screen_Layer::Add_Guide_Hand(Hand_Indication*& global, bool energyCountdown) {
+    auto hand = Build_Layer<Hand_Indication>();
+    global = hand.get();
+    Guide_Hand = hand.get();
+    addChild(hand.get(), 100);
+    if (energyCountdown) Guide_Hand->Energyshedul_hnd();
 }
 
 void Screen_Layer::Register_Touch_Listener() {
@@ -38,11 +68,13 @@ void Screen_Layer::Register_Touch_Listener() {
     addTouchListener(listener);
 }
 
-void Screen_Layer::Wire_Input(float touchDelay, float keyDelay) {
+void Screen_Layer::Wire_Input(const Screen_Style& style) {
     Register_Touch_Listener();
-    scheduleOnce([this](float) { KeyBackOn(); }, keyDelay, "KeyBackOn");
-    Touch_Disable();
-    scheduleOnce([](float) { Touch_Enable(); }, touchDelay, "Touch_Enable");
+    if (style.Key_Delay >= 0) scheduleOnce([this](float) { KeyBackOn(); }, style.Key_Delay, "KeyBackOn");
+    if (style.Touch_Delay >= 0)
+        Lock_Input(style.Touch_Delay);
+    else
+        Touch_Disable();
 }
 
 void Screen_Layer::KeyBackOn() {
@@ -60,6 +92,19 @@ void Screen_Layer::KeyBackOff() {
 
 void Screen_Layer::Touch_Enable() { Director::shared().getEventDispatcher().setEnabled(true); }
 void Screen_Layer::Touch_Disable() { Director::shared().getEventDispatcher().setEnabled(false); }
+
+void Screen_Layer::Lock_Input(float seconds) {
+    Touch_Disable();
+    scheduleOnce([](float) { Touch_Enable(); }, seconds, "Touch_Enable");
+}
+
+// A layer taken off a running screen while it holds input off would leave the whole game deaf.
+// When its whole scene goes, the next screen's own wiring decides instead.
+void Screen_Layer::onExit() {
+    bool removedAlone = getParent() && getParent()->isRunning();
+    if (removedAlone && isScheduled("Touch_Enable")) Touch_Enable();
+    Layer::onExit();
+}
 
 void Screen_Layer::Tap_Sound() { Audio::shared().playEffect("tap button.mp3", false, 1.0f, 0.0f, 1.0f); }
 

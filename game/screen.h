@@ -1,19 +1,44 @@
-// What every screen shares: layout arithmetic, the layer prologue, input wiring with its delays,
-// the back key acting once, the tap sound, the press animation and the result popup.
+// What every screen shares: how it is built (named after its class, the layer prologue, its own
+// parts, the input wiring last), layout arithmetic, the back key acting once, the tap sound, the
+// press animation and the result popup.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/actions.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 
+class Hand_Indication;
+
+// What a screen asks of its build; a screen says it once, in its Style().
+struct Screen_Style {
+    // Input that the screen never turns on itself: the next screen does.
+    static constexpr float kNever = -1;
+
+    // The layer prologue: squeezed to 88 % of its height about the middle, top edge on the window's.
+    bool Squeezed = false;
+    // The global that keeps the screen's guide-hand layer; none when null.
+    Hand_Indication** Guide_Hand = nullptr;
+    // The task energy countdown on the guide-hand layer runs from the start.
+    bool Energy_Countdown = false;
+    float Touch_Delay = 1.0f;
+    float Key_Delay = 2.0f;
+};
+
 class Screen_Layer : public engine::Layer {
 public:
     // The location of the touch being handled, in this layer's coordinates.
     engine::Vec2 Touch_Pos;
+
+    // Builds the screen's own content; the build has already run the prologue and added the
+    // guide hand, and wires input right after.
+    virtual bool init() = 0;
+    virtual Screen_Style Style() const { return {}; }
 
     // Layout: the window size W x H, its factors, design points and the common scalings.
     static float W();
@@ -25,17 +50,12 @@ public:
     static void Window_Scaled(engine::Node* node);
     static void Button_Scaled(engine::Node* node);
 
-    // Squeezes the screen to 88 % of its height about its middle and raises it by 95 · fy.
-    void Layer_Prologue();
-    // The touch listener alone (the splash takes no input but still listens).
-    void Register_Touch_Listener();
-    // The listener, the back key after keyDelay and touches after touchDelay, input off until then.
-    void Wire_Input(float touchDelay = 1.0f, float keyDelay = 2.0f);
-
     void KeyBackOn();
     void KeyBackOff();
     static void Touch_Enable();
     static void Touch_Disable();
+    // Input off now and back on after seconds, also if this layer is taken away before then.
+    void Lock_Input(float seconds);
     static void Tap_Sound();
 
     // Touch_Pos is already updated when these run.
@@ -52,10 +72,14 @@ public:
     // A palm crown's endless sway: to 5 degrees, back, to -5, back, two seconds each.
     static engine::Ref<engine::Action> Sway_Forever();
 
-    // The result popup: placed below the centre, hidden and transparent until it comes in.
+    // The result popup: placed below the centre, hidden and transparent until it comes in. Coming
+    // and going both turn input off and back on when the label (or, without one, the panel) is done.
     void Popup_Setup(engine::Node* popup, engine::Node* label, engine::Node* close);
     void Popup_Come(engine::Node* popup, engine::Node* label, engine::Node* close, float delay);
     void Popup_Go(engine::Node* popup, engine::Node* label, engine::Node* close);
+
+    // The guide-hand layer: kept in its global and added on top at z 100.
+    Hand_Indication* Guide_Hand = nullptr;
 
     // Adds a node as a child, named after the member that keeps it, and returns it.
     template <typename T>
@@ -65,24 +89,62 @@ public:
         return node.get();
     }
 
+    void onExit() override;
+
 protected:
     void Update_Touch_Pos(const engine::Touch& touch) { Touch_Pos = convertToNodeSpace(touch.getLocation()); }
 
 private:
+    template <typename T>
+    friend engine::Ref<T> Build_Layer();
+
+    void Build();
+    void Layer_Prologue();
+    void Add_Guide_Hand(Hand_Indication*& global, bool energyCountdown);
+    void Register_Touch_Listener();
+    void Wire_Input(const Screen_Style& style);
+
     engine::Ref<engine::KeyListener> Key_Listener;
 };
 
-// Makes the scene of a screen: a new scene named after the class, holding one initialised layer.
+// The unqualified name of a class, as scenes, traces and scripts call its screen.
+std::string Class_Name_Of(const std::type_info& type);
 template <typename T>
-engine::Ref<engine::Scene> Make_Screen_Scene(const char* className) {
-    auto scene = engine::Scene::create();
-    scene->setName(className);
+const std::string& Class_Name() {
+    static const std::string name = Class_Name_Of(typeid(T));
+    return name;
+}
+
+// A new layer of class T named after it and built: for a screen the prologue, the guide hand,
+// its init and the input wiring, in that order; for any other layer its init.
+template <typename T>
+engine::Ref<T> Build_Layer() {
     auto layer = engine::make<T>();
-    layer->setName(className);
-    layer->init();
-    scene->addChild(layer.get());
+    layer->setName(Class_Name<T>());
+    if constexpr (std::is_base_of_v<Screen_Layer, T>)
+        static_cast<Screen_Layer*>(layer.get())->Build();
+    else
+        layer->init();
+    return layer;
+}
+
+// A new scene named after T holding a built T as its only child.
+template <typename T>
+engine::Ref<engine::Scene> Build_Scene() {
+    auto scene = engine::Scene::create();
+    scene->setName(Class_Name<T>());
+    scene->addChild(Build_Layer<T>().get());
     return scene;
 }
+
+// The one way a screen class gets its createScene (its own scene) and create (the layer alone,
+// for adding over a running screen): `class Water_View : public Screen<Water_View, Task_Screen>`.
+template <typename Self, typename Base = Screen_Layer>
+class Screen : public Base {
+public:
+    static engine::Ref<engine::Scene> createScene() { return Build_Scene<Self>(); }
+    static engine::Ref<Self> create() { return Build_Layer<Self>(); }
+};
 
 // "%d"-style formatting of one number into a name or text.
 std::string Format(const char* pattern, int value);

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/director.h"
 #include "game/globals.h"
-#include "game/menus/main_screen.h"
+#include "game/screen_map.h"
 
 using namespace engine;
 
@@ -23,13 +22,9 @@ std::string Result_Text() {
 
 }  // namespace
 
-Ref<Scene> Congratulation_View::createScene() { return Make_Screen_Scene<Congratulation_View>("Congratulation_View"); }
-
 bool Congratulation_View::init() {
-    Layer_Prologue();
     Add_Island();
     Add_Board();
-    Wire_Input();
     return true;
 }
 
@@ -82,5 +77,5 @@ void Congratulation_View::Go_Home() {
     Home_Button->runAction(Press_Animation(0.1f));
     // Anything but 255 ignores the taps that come during the fade.
     Home_Button->setOpacity(253);
-    Director::shared().replaceScene(Main_Screen::createScene(), 1.0f);
+    Replace_Screen(Screen_Id::Main_Screen, 1.0f);
 }

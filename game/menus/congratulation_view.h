@@ -5,10 +5,10 @@
 #include "engine/label.h"
 #include "game/screen.h"
 
-class Congratulation_View : public Screen_Layer {
+class Congratulation_View : public Screen<Congratulation_View> {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    bool init();
+    Screen_Style Style() const override { return {.Squeezed = true}; }
+    bool init() override;
 
     void onTouchesEnded(const engine::Touch&) override;
 

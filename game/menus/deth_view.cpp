@@ -2,21 +2,19 @@
 
 #include <iterator>
 
-#include "engine/director.h"
 #include "game/globals.h"
-#include "game/menus/congratulation_view.h"
+#include "game/screen_map.h"
 
 using namespace engine;
 
 Ref<Scene> Deth_View::createScene(int type) {
     WhichTypeDeth = type;
-    return Make_Screen_Scene<Deth_View>("Deth_View");
+    return Screen::createScene();
 }
 
 bool Deth_View::init() {
     // Recorded first, so the next main menu starts a new game even if the app dies on this screen.
     Store_Bool_And_Flush("ILG_Reset", true);
-    Layer_Prologue();
 
     Bg_Sprite = Add(Sprite::create(Format("DV_DethBG_%d.png", WhichTypeDeth)), "Bg_Sprite");
     Bg_Sprite->setPosition(Centre());
@@ -35,7 +33,6 @@ bool Deth_View::init() {
     Obtain_Label->setAlignment(TextAlign::Center);
     Obtain_Label->setColor(kBlack);
 
-    Wire_Input();
     return true;
 }
 
@@ -76,4 +73,4 @@ void Deth_View::Dismiss_Popup() {
     Obtain_Label->runAction(spawn({fadeTo(0.2, 0), callFunc([this] { Replace_MainPA(); })}));
 }
 
-void Deth_View::Replace_MainPA() { Director::shared().replaceScene(Congratulation_View::createScene(), 1.0f); }
+void Deth_View::Replace_MainPA() { Replace_Screen(Screen_Id::Congratulation_View, 1.0f); }

@@ -7,11 +7,12 @@
 #include "engine/label.h"
 #include "game/screen.h"
 
-class Deth_View : public Screen_Layer {
+class Deth_View : public Screen<Deth_View> {
 public:
     // Keeps type in WhichTypeDeth (it picks the background and, for 1-3, the reason) and builds the screen.
     static engine::Ref<engine::Scene> createScene(int type);
-    bool init();
+    Screen_Style Style() const override { return {.Squeezed = true}; }
+    bool init() override;
     void Replace_MainPA();
 
     bool onTouchesBegan(const engine::Touch&) override;

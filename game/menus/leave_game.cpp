@@ -1,19 +1,9 @@
 #include "game/menus/leave_game.h"
 
-#include "engine/director.h"
 #include "game/globals.h"
-#include "game/menus/main_screen.h"
+#include "game/screen_map.h"
 
 using namespace engine;
-
-Ref<Scene> Leave_Game::createScene() { return Make_Screen_Scene<Leave_Game>("Leave_Game"); }
-
-Ref<Leave_Game> Leave_Game::create() {
-    auto layer = make<Leave_Game>();
-    layer->setName("Leave_Game");
-    layer->init();
-    return layer;
-}
 
 bool Leave_Game::init() {
     Black_Bg = Add_Item("blackBg.png", "Black_Bg", Centre(), {0, 0}, nullptr);
@@ -27,7 +17,6 @@ bool Leave_Game::init() {
     Cancel_Item = Add_Item("IG_LG_cancle.png", "Cancel_Item", {0, 0}, Design(644, 327),
                            [this](MenuItemImage*) { CancelAction(); });
 
-    Wire_Input();
     return true;
 }
 
@@ -46,7 +35,7 @@ void Leave_Game::OkAction() {
     // The main menu resets a finished run while it is built, so the flag must be stored first.
     Store_Bool_And_Flush("ILG_Reset", true);
     Tap_Sound();
-    Director::shared().replaceScene(Main_Screen::createScene(), 0.5f);
+    Replace_Screen(Screen_Id::Main_Screen, 0.5f);
 }
 
 void Leave_Game::CancelAction() {

@@ -5,12 +5,9 @@
 #include "engine/menu.h"
 #include "game/screen.h"
 
-class Leave_Game : public Screen_Layer {
+class Leave_Game : public Screen<Leave_Game> {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    // The dialog layer alone, built, for adding on top of a running screen.
-    static engine::Ref<Leave_Game> create();
-    bool init();
+    bool init() override;
 
     void OkAction();
     void CancelAction();

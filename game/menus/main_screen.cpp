@@ -8,6 +8,7 @@
 #include "game/globals.h"
 #include "game/host/obj_class.h"
 #include "game/menus/shop_screen_1.h"
+#include "game/screen_map.h"
 
 using namespace engine;
 
@@ -30,10 +31,7 @@ constexpr float kFishLeftEdge = -300;
 
 }  // namespace
 
-Ref<Scene> Main_Screen::createScene() { return Make_Screen_Scene<Main_Screen>("Main_Screen"); }
-
 bool Main_Screen::init() {
-    Layer_Prologue();
     EnergyTime = 40;
     PreDayCNT = DayCNT;
     isDayChange = true;
@@ -45,7 +43,6 @@ bool Main_Screen::init() {
     BG_3 = Background("IG_MS_BG_3.png", "BG_3");
     Add_Foreground();
     if (SettingsStore::shared().getBool("ILG_Reset")) Reset_All();
-    Wire_Input();
     return true;
 }
 
@@ -126,13 +123,10 @@ void Main_Screen::Add_Switches() {
     Music_Button->runAction(sequence({delayTime(4), easeBackOut(moveTo(1, Design(44, 723)))}));
 }
 
-// Play leads to the island hub, which is not built yet; until then the menu stays usable.
-void Main_Screen::Replace_Level() { Touch_Enable(); }
+void Main_Screen::Replace_Level() { Replace_Screen(Screen_Id::Play_Area, 1.0f); }
 
 void Main_Screen::Open_Shop_Popup() {
-    auto shop = make<Shop_Screen_1>();
-    shop->init();
-    Add(shop, "Shop_Screen_1", 120);
+    addChild(Shop_Screen_1::create().get(), 120);
 }
 
 void Main_Screen::Reset_All() {

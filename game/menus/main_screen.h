@@ -4,10 +4,10 @@
 
 #include "game/screen.h"
 
-class Main_Screen : public Screen_Layer {
+class Main_Screen : public Screen<Main_Screen> {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    bool init();
+    Screen_Style Style() const override { return {.Squeezed = true}; }
+    bool init() override;
 
     void Replace_Level();
     void Open_Shop_Popup();

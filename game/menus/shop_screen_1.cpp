@@ -37,8 +37,6 @@ void Log_Button_Ended() { std::puts("Button clicked ENDED"); }
 
 }  // namespace
 
-Ref<Scene> Shop_Screen_1::createScene() { return Make_Screen_Scene<Shop_Screen_1>("Shop_Screen_1"); }
-
 bool Shop_Screen_1::init() {
     Add_Backdrop_And_Panel();
     Add_Tabs();
@@ -47,7 +45,6 @@ bool Shop_Screen_1::init() {
     LeftAction();
     Add_Coin_Display();
     schedule([this](float) { Coin_Update(); }, "Coin_Update");
-    Wire_Input();
     return true;
 }
 

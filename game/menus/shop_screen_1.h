@@ -6,10 +6,9 @@
 #include "engine/menu.h"
 #include "game/screen.h"
 
-class Shop_Screen_1 : public Screen_Layer {
+class Shop_Screen_1 : public Screen<Shop_Screen_1> {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    bool init();
+    bool init() override;
 
     // The coin page and the item page.
     void LeftAction();

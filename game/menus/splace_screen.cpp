@@ -1,11 +1,8 @@
 #include "game/menus/splace_screen.h"
 
-#include "engine/director.h"
-#include "game/menus/story_view_1.h"
+#include "game/screen_map.h"
 
 using namespace engine;
-
-Ref<Scene> Splace_Screen::createScene() { return Make_Screen_Scene<Splace_Screen>("Splace_Screen"); }
 
 bool Splace_Screen::init() {
     const char* picture = W() > H() ? "SpaceScreenLandscape.png" : "SpaceScreenPortrait.png";
@@ -16,10 +13,7 @@ bool Splace_Screen::init() {
     Splash_Front->setPosition(Design(512, 384));
     Splash_Front->setScale(0.8f * fx(), fy());
     scheduleOnce([this](float) { Goto_MainScreen(); }, 2.0f, "Goto_MainScreen");
-    // Input stays off until the first story screen turns it on.
-    Register_Touch_Listener();
-    Touch_Disable();
     return true;
 }
 
-void Splace_Screen::Goto_MainScreen() { Director::shared().replaceScene(Story_View_1::createScene()); }
+void Splace_Screen::Goto_MainScreen() { Replace_Screen(Screen_Id::Story_View_1); }

@@ -3,10 +3,13 @@
 
 #include "game/screen.h"
 
-class Splace_Screen : public Screen_Layer {
+class Splace_Screen : public Screen<Splace_Screen> {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    bool init();
+    // It listens but takes nothing: the first story screen turns input on.
+    Screen_Style Style() const override {
+        return {.Touch_Delay = Screen_Style::kNever, .Key_Delay = Screen_Style::kNever};
+    }
+    bool init() override;
     void Goto_MainScreen();
 
     engine::Sprite* Splash_Back = nullptr;

@@ -1,9 +1,7 @@
 #include "game/menus/story_screen.h"
 
 #include "engine/actions.h"
-#include "engine/director.h"
 #include "engine/store.h"
-#include "game/menus/main_screen.h"
 
 using namespace engine;
 
@@ -37,7 +35,6 @@ void Story_Screen::Begin_Story(const Story_Caption& caption) {
     Skip_Button->setVisible(SettingsStore::shared().getBool("ILG_Story"));
 
     schedule([this](float) { Type_Char(); }, "Type_Char", 0.1f);
-    Wire_Input();
 }
 
 void Story_Screen::Type_Char() {
@@ -56,7 +53,7 @@ void Story_Screen::Type_Char() {
 
 void Story_Screen::Replace_Scene() {
     if (Skip_Button->getOpacity() != 255) return;
-    Director::shared().replaceScene(Caption.Next(), 0.5f);
+    Replace_Screen(Caption.Next, 0.5f);
     Skip_Button->setOpacity(253);
 }
 
@@ -73,7 +70,7 @@ void Story_Screen::onTouchesEnded(const Touch&) {
     Tap_Sound();
     Touch_Disable();
     Skip_Button->runAction(Press_Animation(0.1f));
-    Director::shared().replaceScene(Main_Screen::createScene(), 0.5f);
+    Replace_Screen(Screen_Id::Main_Screen, 0.5f);
     // This screen keeps running through the fade; its own move-on must not override the skip.
     Skip_Button->setOpacity(253);
 }

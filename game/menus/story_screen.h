@@ -6,6 +6,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "game/screen.h"
+#include "game/screen_map.h"
 
 // A screen's caption: its text and look, and the screen the story moves on to once it is told.
 struct Story_Caption {
@@ -13,7 +14,7 @@ struct Story_Caption {
     float Size;
     engine::Vec2 At;  // design point
     float Width;
-    engine::Ref<engine::Scene> (*Next)();
+    Screen_Id Next;
 };
 
 class Story_Screen : public Screen_Layer {
@@ -48,7 +49,7 @@ public:
     void onTouchesEnded(const engine::Touch& touch) override;
 
 protected:
-    // After the scenery: the caption, the skip button, the typewriter and the input wiring.
+    // After the scenery: the caption, the skip button and the typewriter.
     void Begin_Story(const Story_Caption& caption);
     // What the screen plays once its caption is complete; it ends by calling Replace_Scene.
     virtual void Closing_Beat() = 0;

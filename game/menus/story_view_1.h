@@ -3,10 +3,9 @@
 
 #include "game/menus/story_screen.h"
 
-class Story_View_1 : public Story_Screen {
+class Story_View_1 : public Screen<Story_View_1, Story_Screen> {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    bool init();
+    bool init() override;
 
 protected:
     void Closing_Beat() override;

@@ -2,11 +2,8 @@
 
 #include "engine/actions.h"
 #include "engine/audio.h"
-#include "game/menus/story_view_3.h"
 
 using namespace engine;
-
-Ref<Scene> Story_View_2::createScene() { return Make_Screen_Scene<Story_View_2>("Story_View_2"); }
 
 bool Story_View_2::init() {
     Audio::shared().stopBackgroundMusic();
@@ -26,7 +23,7 @@ bool Story_View_2::init() {
     Storm_Sprite->setAnchorPoint({0.5f, 0});
 
     Begin_Story({"THIS SHIP WAS  CAUGHT IN A HEAVY THUNDER STORM.\nJACK FELT OF NO CHANCE OF SURVIVING THE STORM.", 30,
-                 {512, 726}, 900, &Story_View_3::createScene});
+                 {512, 726}, 900, Screen_Id::Story_View_3});
     return true;
 }
 

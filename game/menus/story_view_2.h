@@ -3,10 +3,9 @@
 
 #include "game/menus/story_screen.h"
 
-class Story_View_2 : public Story_Screen {
+class Story_View_2 : public Screen<Story_View_2, Story_Screen> {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    bool init();
+    bool init() override;
     // The character trembles and calls out.
     void Char_Animation();
 

@@ -2,11 +2,8 @@
 
 #include "engine/actions.h"
 #include "engine/audio.h"
-#include "game/menus/story_view_4.h"
 
 using namespace engine;
-
-Ref<Scene> Story_View_3::createScene() { return Make_Screen_Scene<Story_View_3>("Story_View_3"); }
 
 bool Story_View_3::init() {
     Audio::shared().stopBackgroundMusic();
@@ -32,7 +29,7 @@ bool Story_View_3::init() {
     Swim_UpPart->setPosition(Centre());
     Window_Scaled(Swim_UpPart);
 
-    Begin_Story({"JACK KEPT SWIMMING FOR HOURS TO REACH SHORE.", 30, {512, 730}, 900, &Story_View_4::createScene});
+    Begin_Story({"JACK KEPT SWIMMING FOR HOURS TO REACH SHORE.", 30, {512, 730}, 900, Screen_Id::Story_View_4});
     return true;
 }
 

@@ -3,10 +3,9 @@
 
 #include "game/menus/story_screen.h"
 
-class Story_View_3 : public Story_Screen {
+class Story_View_3 : public Screen<Story_View_3, Story_Screen> {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    bool init();
+    bool init() override;
     // The drowning character starts to swim and swims out of the picture, then the story moves on.
     void Char_Animation();
 

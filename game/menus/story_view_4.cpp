@@ -1,11 +1,8 @@
 #include "game/menus/story_view_4.h"
 
 #include "engine/store.h"
-#include "game/menus/main_screen.h"
 
 using namespace engine;
-
-Ref<Scene> Story_View_4::createScene() { return Make_Screen_Scene<Story_View_4>("Story_View_4"); }
 
 bool Story_View_4::init() {
     Add_Sky_BG();
@@ -20,7 +17,7 @@ bool Story_View_4::init() {
     Begin_Story({"JACK LANDED UPON A LONELY ISLAND.HE MUST SURVIVE THE PLACE WITH \n HIS SKILLS, HUNTING AND MANAGING "
                  "LIMITED RESOURCES.\n KEEP HIM ALIVE ON THE LONELY ISLAND AND HELP HIM \n BUILD THE RAFT TO ESCAPE "
                  "BEFORE THE HIGH TIDE DESTROYS THE ISLAND.",
-                 26, {525, 709}, 980, &Main_Screen::createScene});
+                 26, {525, 709}, 980, Screen_Id::Main_Screen});
     return true;
 }
 

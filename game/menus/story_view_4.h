@@ -3,10 +3,9 @@
 
 #include "game/menus/story_screen.h"
 
-class Story_View_4 : public Story_Screen {
+class Story_View_4 : public Screen<Story_View_4, Story_Screen> {
 public:
-    static engine::Ref<engine::Scene> createScene();
-    bool init();
+    bool init() override;
     // Marks the story as seen before moving on, so that later runs offer the skip.
     void Replace_Scene() override;
 

@@ -10,13 +10,9 @@
 namespace {
 
 // Stands in for the hub: a screen that counts the touches reaching it.
-class Quit_Probe : public Screen_Layer {
+class Quit_Probe : public Screen<Quit_Probe> {
 public:
-    static engine::Ref<engine::Scene> createScene() { return Make_Screen_Scene<Quit_Probe>("Quit_Probe"); }
-    bool init() {
-        Register_Touch_Listener();
-        return true;
-    }
+    bool init() override { return true; }
     bool onTouchesBegan(const engine::Touch&) override {
         ++touches;
         return true;

@@ -4,20 +4,20 @@
 
 #include "engine/audio.h"
 #include "game/globals.h"
+#include "game/menus/main_screen.h"
 #include "game/screen.h"
+#include "game/screen_map.h"
 #include "harness/game_harness.h"
 
 namespace {
 
-class Probe_Screen : public Screen_Layer {
+class Probe_Screen : public Screen<Probe_Screen> {
 public:
-    static engine::Ref<engine::Scene> createScene() { return Make_Screen_Scene<Probe_Screen>("Probe_Screen"); }
-    bool init() {
-        Layer_Prologue();
+    Screen_Style Style() const override { return {.Squeezed = true}; }
+    bool init() override {
         Popup = Add(engine::Sprite::create("CM_Obtain_PopUp_1.png"), "Popup");
         Label = Add(engine::Sprite::create("CM_close.png"), "Label", 0, Popup);
         Popup_Setup(Popup, Label, nullptr);
-        Wire_Input();
         return true;
     }
     bool onTouchesBegan(const engine::Touch&) override {
@@ -120,4 +120,99 @@ TEST_F(ProtocolTest, InputStaysOffAcrossAReplacementUntilTheNextScreenEnablesIt)
     EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled());
     h.step(1.0);
     EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled());
+}
+
+TEST(ScreenMap, EachWrittenScreenBuildsItsOwnClassAndTheOthersLeaveThePlayerWhereHeIs) {
+    struct Case {
+        Screen_Id id;
+        const char* screen;  // null: not written yet
+    };
+    const Case cases[] = {
+        {Screen_Id::Splace_Screen, "Splace_Screen"}, {Screen_Id::Story_View_1, "Story_View_1"},
+        {Screen_Id::Story_View_2, "Story_View_2"},   {Screen_Id::Story_View_3, "Story_View_3"},
+        {Screen_Id::Story_View_4, "Story_View_4"},   {Screen_Id::Main_Screen, "Main_Screen"},
+        {Screen_Id::Deth_View, "Deth_View"},         {Screen_Id::Congratulation_View, "Congratulation_View"},
+        {Screen_Id::Play_Area, nullptr},             {Screen_Id::Log_Collect_View, nullptr},
+        {Screen_Id::FishCollect_View, nullptr},      {Screen_Id::Fire_View, nullptr},
+        {Screen_Id::Water_View, nullptr},            {Screen_Id::Sleep_View, nullptr},
+        {Screen_Id::Mini_Game_RunJump_2, nullptr},   {Screen_Id::RaftMaking_View, nullptr},
+        {Screen_Id::BottleSend_View, nullptr},       {Screen_Id::BottleThrou_View, nullptr},
+    };
+    GameHarness h;
+    h.boot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        h.show(Main_Screen::createScene());
+        Screen_Layer::Touch_Disable();
+        EXPECT_EQ(Replace_Screen(c.id, 0.5f), c.screen != nullptr);
+        h.frames(1);
+        if (!c.screen) {
+            EXPECT_EQ(h.screen(), "Main_Screen");
+            EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled()) << "not left deaf";
+            continue;
+        }
+        EXPECT_EQ(h.screen(), c.screen);
+        EXPECT_TRUE(engine::Director::shared().isInTransition());
+        EXPECT_NE(h.find(c.screen), nullptr) << "the layer carries its class name too";
+        EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled()) << "the new screen's first second";
+        h.step(0.5);
+    }
+}
+
+TEST(ScreenMap, DeathComesAtOnceWithItsType) {
+    GameHarness h;
+    h.boot();
+    h.show(Main_Screen::createScene());
+    DethReasone = 0;
+    Replace_With_Death(2);
+    h.frames(1);
+    EXPECT_EQ(h.screen(), "Deth_View");
+    EXPECT_FALSE(engine::Director::shared().isInTransition());
+    EXPECT_EQ(WhichTypeDeth, 2);
+    EXPECT_EQ(DethReasone, 3);
+    EXPECT_EQ(h.find("Bg_Sprite")->pictureName(), "DV_DethBG_2.png");
+}
+
+namespace {
+
+// A dialog over a screen, like the quit confirmation, that holds input off for its first second.
+class Dialog_Probe : public Screen<Dialog_Probe> {
+public:
+    bool init() override { return true; }
+};
+
+}  // namespace
+
+TEST_F(ProtocolTest, ADialogTakenAwayDuringItsFirstSecondGivesInputBack) {
+    h.step(1.0);
+    auto dialog = Dialog_Probe::create();
+    screen->addChild(dialog.get(), 100);
+    EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled());
+    h.step(0.5);
+    dialog->removeFromParent();
+    EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled());
+    h.tapAt({500, 400});
+    EXPECT_EQ(screen->touches, 1);
+}
+
+TEST_F(ProtocolTest, ADialogLeavingWithItsWholeSceneLeavesInputToTheNextScreen) {
+    h.step(1.0);
+    screen->addChild(Dialog_Probe::create().get(), 100);
+    h.step(0.5);
+    engine::Director::shared().replaceScene(Probe_Screen::createScene());
+    h.frames(1);
+    EXPECT_EQ(h.find("Dialog_Probe"), nullptr) << "the dialog went with its screen";
+    EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled()) << "the new screen's first second";
+    h.step(1.0);
+    EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled());
+}
+
+TEST_F(ProtocolTest, InputLockEndsOnItsOwn) {
+    h.step(1.0);
+    screen->Lock_Input(0.2f);
+    h.tapAt({500, 400});
+    EXPECT_EQ(screen->touches, 0);
+    h.step(0.2);
+    h.tapAt({500, 400});
+    EXPECT_EQ(screen->touches, 1);
 }

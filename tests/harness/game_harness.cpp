@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <random>
 
@@ -79,6 +81,11 @@ void GameHarness::restart() {
     boot();
 }
 
+void GameHarness::show(engine::Ref<engine::Scene> scene) {
+    engine::Director::shared().replaceScene(std::move(scene));
+    frames(1);
+}
+
 void GameHarness::step(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
 
 void GameHarness::frames(int count) {
@@ -100,6 +107,14 @@ std::string GameHarness::screen() const {
 }
 
 engine::Node* GameHarness::find(const std::string& name) const { return app::findNode(name); }
+
+engine::Rect GameHarness::windowBox(const engine::Node& node) {
+    engine::Rect box = node.getBoundingBox();
+    if (!node.getParent()) return box;
+    engine::Vec2 a = node.getParent()->convertToWorldSpace(box.origin);
+    engine::Vec2 b = node.getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
 
 void GameHarness::tap(const std::string& nodeName) {
     auto centre = app::findNodeCentre(nodeName);

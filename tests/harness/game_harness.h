@@ -25,6 +25,9 @@ public:
     // Closes the game (store synced) and starts it again on the same store file.
     void restart();
 
+    // Replaces the running scene at once and steps the one frame that puts it on screen.
+    void show(engine::Ref<engine::Scene> scene);
+
     // Virtual time in 1/60 s frames.
     void step(double seconds);
     void frames(int count);
@@ -34,6 +37,8 @@ public:
 
     // The first node of that name in the running scene, from the top of the drawing order.
     engine::Node* find(const std::string& name) const;
+    // A node's bounding box in window points (what the player sees of it).
+    static engine::Rect windowBox(const engine::Node& node);
     template <typename T>
     T* findAs(const std::string& name) const {
         return dynamic_cast<T*>(find(name));

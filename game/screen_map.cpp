@@ -1,0 +1,58 @@
+#include "game/screen_map.h"
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "game/globals.h"
+#include "game/menus/congratulation_view.h"
+#include "game/menus/deth_view.h"
+#include "game/menus/main_screen.h"
+#include "game/menus/splace_screen.h"
+#include "game/menus/story_view_1.h"
+#include "game/menus/story_view_2.h"
+#include "game/menus/story_view_3.h"
+#include "game/menus/story_view_4.h"
+
+using engine::Ref;
+using engine::Scene;
+
+// One line per screen. The compiler's switch check names any screen left out.
+Ref<Scene> Create_Screen_Scene(Screen_Id screen) {
+    switch (screen) {
+        case Screen_Id::Splace_Screen: return Splace_Screen::createScene();
+        case Screen_Id::Story_View_1: return Story_View_1::createScene();
+        case Screen_Id::Story_View_2: return Story_View_2::createScene();
+        case Screen_Id::Story_View_3: return Story_View_3::createScene();
+        case Screen_Id::Story_View_4: return Story_View_4::createScene();
+        case Screen_Id::Main_Screen: return Main_Screen::createScene();
+        case Screen_Id::Deth_View: return Deth_View::createScene(WhichTypeDeth);
+        case Screen_Id::Congratulation_View: return Congratulation_View::createScene();
+        // Still to be written.
+        case Screen_Id::Play_Area:
+        case Screen_Id::Log_Collect_View:
+        case Screen_Id::FishCollect_View:
+        case Screen_Id::Fire_View:
+        case Screen_Id::Water_View:
+        case Screen_Id::Sleep_View:
+        case Screen_Id::Mini_Game_RunJump_2:
+        case Screen_Id::RaftMaking_View:
+        case Screen_Id::BottleSend_View:
+        case Screen_Id::BottleThrou_View: return nullptr;
+    }
+    return nullptr;
+}
+
+bool Replace_Screen(Screen_Id screen, float fadeSeconds) {
+    Ref<Scene> scene = Create_Screen_Scene(screen);
+    if (!scene) {
+        engine::warn("screen " + std::to_string(static_cast<int>(screen)) + " is not written yet; staying here");
+        engine::Director::shared().getEventDispatcher().setEnabled(true);
+        return false;
+    }
+    engine::Director::shared().replaceScene(std::move(scene), fadeSeconds);
+    return true;
+}
+
+void Replace_With_Death(int type) {
+    WhichTypeDeth = type;
+    Replace_Screen(Screen_Id::Deth_View);
+}

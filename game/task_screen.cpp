@@ -1,0 +1,71 @@
+#include "game/task_screen.h"
+
+#include "engine/actions.h"
+#include "engine/store.h"
+#include "game/globals.h"
+#include "game/hand_indication.h"
+
+using namespace engine;
+
+Screen_Style Task_Screen::Task_Style(Hand_Indication** guideHand) {
+    Screen_Style style;
+    style.Squeezed = true;
+    style.Guide_Hand = guideHand;
+    style.Energy_Countdown = guideHand != nullptr;
+    return style;
+}
+
+Label* Task_Screen::Add_Obtain_Popup(int number, int z, const std::string& text, float fontSize) {
+    Obtain_Popup = Add(Sprite::create(Format("CM_Obtain_PopUp_%d.png", number)), "Obtain_Popup", z);
+    Obtain_Label = Add(Label::create(text, "BradBunR.ttf", fontSize), "Obtain_Label", 0, Obtain_Popup);
+    Size size = Obtain_Popup->getContentSize();
+    Obtain_Label->setPosition(size.width * 0.5f + 30, size.height * 0.5f);
+    Popup_Setup(Obtain_Popup, Obtain_Label, Obtain_Close);
+    return Obtain_Label;
+}
+
+Sprite* Task_Screen::Add_Obtain_Close() {
+    Size size = Obtain_Popup->getContentSize();
+    Obtain_Close = Add(Sprite::create("CM_close.png"), "Obtain_Close", 2, Obtain_Popup);
+    Obtain_Close->setPosition(size.width, size.height);
+    Obtain_Close->setOpacity(0);
+    return Obtain_Close;
+}
+
+void Task_Screen::Obtain_Popoup_Come(float delay) { Popup_Come(Obtain_Popup, Obtain_Label, Obtain_Close, delay); }
+
+void Task_Screen::Obtain_Popoup_Out() { Popup_Go(Obtain_Popup, Obtain_Label, Obtain_Close); }
+
+bool Task_Screen::Obtain_Popup_Shown() const {
+    return Obtain_Popup && Obtain_Popup->isVisible() && Obtain_Popup->getOpacity() == 255;
+}
+
+// Input stays off: the next screen turns it on once it is built.
+void Task_Screen::Close_Obtain_Popup(bool nextDay) {
+    Tap_Sound();
+    EnergyUnshedul();
+    if (nextDay) Advance_Day();
+    Touch_Disable();
+    Obtain_Popup->stopAllActions();
+    Obtain_Popup->runAction(spawn({fadeTo(0.2, 0), moveTo(0.2, {W() * 0.5f, H() * 0.5f - 50})}));
+    Obtain_Label->runAction(sequence({fadeTo(0.2, 0), callFunc([this] { Replace_MainPA(); })}));
+    if (Obtain_Close) Obtain_Close->runAction(fadeTo(0.2, 0));
+}
+
+void Task_Screen::Advance_Day() {
+    DayCNT += 1;
+    SettingsStore::shared().setInt("ILG_Day", DayCNT);
+}
+
+void Task_Screen::EnergyUnshedul() {
+    if (Guide_Hand) Guide_Hand->EnergyUnshedul_hnd();
+}
+
+bool Task_Screen::Leave_For(Screen_Id screen, float fadeSeconds) {
+    EnergyUnshedul();
+    return Replace_Screen(screen, fadeSeconds);
+}
+
+void Task_Screen::Replace_MainPA() { Leave_For(Screen_Id::Play_Area, 1.0f); }
+
+void Task_Screen::Back_Action() { Replace_Screen(Screen_Id::Play_Area, 0.5f); }

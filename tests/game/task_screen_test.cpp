@@ -1,0 +1,92 @@
+// What every task screen gets from its base: the squeezed layout, the guide hand with the energy
+// countdown from the shared EnergyTime, the result popup, and closing it to pass the day.
+#include <gtest/gtest.h>
+
+#include "engine/director.h"
+#include "game/globals.h"
+#include "game/hand_indication.h"
+#include "game/task_screen.h"
+#include "harness/game_harness.h"
+
+namespace {
+
+class Probe_Task : public Screen<Probe_Task, Task_Screen> {
+public:
+    Screen_Style Style() const override { return Task_Style(&hnd_WV); }
+    bool init() override {
+        Add_Obtain_Popup(3, 20, "Done!", 28);
+        return true;
+    }
+    bool onTouchesBegan(const engine::Touch&) override {
+        if (Obtain_Popup_Shown()) Close_Obtain_Popup(true);
+        return true;
+    }
+};
+
+bool Input_On() { return engine::Director::shared().getEventDispatcher().isEnabled(); }
+
+struct TaskScreenTest : ::testing::Test {
+    void SetUp() override {
+        h.boot();
+        MPRemainLifeINT[5] = 10;
+        MPRemainLifeINT[6] = 10;
+        MPRemainLifeFLT[3] = 5;
+        MPRemainLifeFLT[4] = 5;
+        EnergyTime = 3;
+        DayCNT = 4;
+        h.show(Probe_Task::createScene());
+        task = h.findAs<Probe_Task>("Probe_Task");
+        ASSERT_NE(task, nullptr);
+    }
+    GameHarness h;
+    Probe_Task* task = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TaskScreenTest, BuildsSqueezedWithItsGuideHandAndTheCountdownRunningFromTheSharedSeconds) {
+    EXPECT_FLOAT_EQ(task->getScaleY(), 0.88f);
+    ASSERT_NE(hnd_WV, nullptr);
+    EXPECT_EQ(hnd_WV, task->Guide_Hand);
+    EXPECT_EQ(hnd_WV->getParent(), task);
+    EXPECT_EQ(hnd_WV->getLocalZOrder(), 100);
+    EXPECT_FALSE(Input_On());
+
+    h.step(2.0);
+    EXPECT_EQ(EnergyTime, 1);
+    EXPECT_EQ(MPRemainLifeINT[5], 10);
+    h.step(1.0);
+    EXPECT_EQ(EnergyTime, 40);
+    EXPECT_EQ(MPRemainLifeINT[5], 8) << "drained on the third second";
+}
+
+TEST_F(TaskScreenTest, PopupComesAfterItsDelayAndATapOnItPassesTheDayAndStopsTheCountdown) {
+    h.step(1.0);
+    EXPECT_FALSE(task->Obtain_Popup->isVisible());
+    EXPECT_EQ(task->Obtain_Popup->getOpacity(), 0);
+    EXPECT_EQ(task->Obtain_Label->getString(), "Done!");
+
+    task->Obtain_Popoup_Come();
+    EXPECT_FALSE(Input_On());
+    h.step(1.1);
+    EXPECT_FALSE(task->Obtain_Popup_Shown());
+    EXPECT_FALSE(Input_On());
+    h.step(0.1);
+    EXPECT_TRUE(task->Obtain_Popup_Shown());
+    EXPECT_TRUE(Input_On());
+    EXPECT_EQ(task->Obtain_Popup->getPosition(), Screen_Layer::Centre());
+
+    h.clearEvents();
+    h.tapAt({512, 400});
+    EXPECT_EQ(DayCNT, 5);
+    EXPECT_EQ(h.store().getInt("ILG_Day"), 5);
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"});
+    EXPECT_FALSE(Input_On()) << "no second tap while it goes";
+    int seconds = EnergyTime;
+    h.step(0.2);
+    // The hub is not written yet: the player stays here with input on rather than stuck.
+    EXPECT_EQ(h.screen(), "Probe_Task");
+    EXPECT_TRUE(Input_On());
+    h.step(3.0);
+    EXPECT_EQ(EnergyTime, seconds) << "the countdown stopped with the visit";
+}
