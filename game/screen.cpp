@@ -38,9 +38,12 @@ void Screen_Layer::Build() {
     Wire_Input(style);
 }
 
+// The squeeze keeps the strip it frees at the bottom, where the backgrounds bleed; the raise of
+// H * (1 - 0.88) / 2 puts the top of the design frame on the top of the window, so nothing placed
+// near the top is cut off.
 void Screen_Layer::Layer_Prologue() {
     setScaleY(getScaleY() * 0.88f);
-    setPositionY(getPositionY() + 95 * fy());
+    setPositionY(getPositionY() + 46 * fy());
 }
 
 void Screen_Layer::Add_Guide_Hand(Hand_Indication*& global, bool energyCountdown) {

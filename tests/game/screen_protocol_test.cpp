@@ -4,6 +4,7 @@
 
 #include "engine/audio.h"
 #include "game/globals.h"
+#include "game/menus/congratulation_view.h"
 #include "game/menus/main_screen.h"
 #include "game/screen.h"
 #include "game/screen_map.h"
@@ -66,10 +67,12 @@ TEST_F(ProtocolTest, TouchesWaitOneSecondAndTheBackKeyTwo) {
 
 TEST_F(ProtocolTest, TouchPositionIsInTheSqueezedLayersCoordinates) {
     h.step(1.0);
-    h.tapAt({512, 141.08f});
+    // Squeezed to 88 % about the middle and raised by 46: the design frame's top edge sits on the
+    // window's, its bottom edge 92 points up.
+    h.tapAt({512, 92.08f});
     EXPECT_NEAR(screen->Touch_Pos.x, 512, 0.01);
     EXPECT_NEAR(screen->Touch_Pos.y, 0, 0.05);
-    h.tapAt({100, 816.92f});
+    h.tapAt({100, 767.92f});
     EXPECT_NEAR(screen->Touch_Pos.y, 768, 0.05);
 }
 
@@ -120,6 +123,42 @@ TEST_F(ProtocolTest, InputStaysOffAcrossAReplacementUntilTheNextScreenEnablesIt)
     EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled());
     h.step(1.0);
     EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled());
+}
+
+TEST(SqueezedScreens, WhatSitsAtTheTopStaysWhollyInsideTheWindow) {
+    struct Shown {
+        const char* node;
+        float ropes;  // picture points at its top that hang in from above the window by design
+    };
+    struct Case {
+        const char* screen;
+        engine::Ref<engine::Scene> (*create)();
+        double settle;  // until everything has moved in
+        std::vector<Shown> nodes;
+    };
+    const Case cases[] = {
+        {"Main_Screen", &Main_Screen::createScene, 5.1, {{"Sound_Button", 0}, {"Music_Button", 0}, {"Title_Sprite", 0}}},
+        {"Congratulation_View", &Congratulation_View::createScene, 0.1, {{"Congrats_Board", 100}, {"Result_Label", 0}}},
+    };
+    const engine::Rect window{0, 0, 1024, 768};
+    for (const Case& c : cases) {
+        GameHarness h;
+        h.boot();
+        h.show(c.create());
+        h.step(c.settle);
+        for (const Shown& shown : c.nodes) {
+            SCOPED_TRACE(std::string(c.screen) + " " + shown.node);
+            engine::Node* node = h.find(shown.node);
+            ASSERT_NE(node, nullptr);
+            engine::Rect box = GameHarness::windowBox(*node);
+            float top = box.maxY() - shown.ropes * box.size.height / node->getContentSize().height;
+            EXPECT_GT(box.size.width * box.size.height, 0) << "the node shows something";
+            EXPECT_GE(box.minX(), window.minX());
+            EXPECT_GE(box.minY(), window.minY());
+            EXPECT_LE(box.maxX(), window.maxX());
+            EXPECT_LE(top, window.maxY()) << "top edge at " << top;
+        }
+    }
 }
 
 TEST(ScreenMap, EachWrittenScreenBuildsItsOwnClassAndTheOthersLeaveThePlayerWhereHeIs) {
