@@ -4,8 +4,9 @@
 Run: /usr/bin/python3 tools/art/tasks_a.py  (writes assets/pictures/*.svg)
 
 Sizes follow how the screens place and scale each picture:
-- Every task screen squeezes its layer to 0.88 of its height and raises it 95 points, so the
-  full-window pictures carry BLEED rows of scene above and below the 1024 x 768 drawing.
+- Every task screen squeezes its layer to 0.88 of its height and raises it 46 points, so the
+  window shows the rows 0 to 873 of a full-window drawing: they carry BLEED rows of scene above
+  and below the 1024 x 768 drawing.
 - Button-scaled pictures (the log screen's buttons and logs) are shown at 0.8 of their width and
   are drawn BTN_WIDE times wider, like the menus' buttons.
 - The water screen squeezes its layer to 0.78 of its width and moves it 113 points right; its
@@ -31,9 +32,11 @@ ASH = "#8A8580"
 EMBER = "#E2431B"
 
 
-def drawing_y(design_y):
-    """The row of a full-window drawing under a design point (design y runs up, rows run down)."""
-    return H - design_y
+# The task screens squeeze their layer to SQUEEZE of its height about its middle and raise it RAISE
+# points, so the top row of a full-window drawing is the window's top and the window's middle is
+# the drawing's row WINDOW_MID_ROW.
+SQUEEZE, RAISE = 0.88, 46
+WINDOW_MID_ROW = H / 2.0 + RAISE / SQUEEZE
 
 
 # ====================================================================== log collection
@@ -277,9 +280,9 @@ def make_lc_attack():
         rnd = random.Random(40 + f)
         shake = (-6, 4, -2, 6)[f]
         close = (0, 14, 6, 20)[f]
-        # the window shows rows from about 56 down to the bottom of the bleed
+        # the jaws close on the window's middle row
         items = [rect(0, TOP, W, BOTTOM - TOP, DANGER, outline=False, opacity=0.45),
-                 jaw(TOP + 250 + close, True, shake), jaw(BOTTOM - 200 - close, False, -shake)]
+                 jaw(WINDOW_MID_ROW - 370 + close, True, shake), jaw(WINDOW_MID_ROW + 370 - close, False, -shake)]
         for _ in range(14):
             x, y = rnd.uniform(120, 900), rnd.uniform(240, 560)
             items.append(circle(x, y, rnd.uniform(8, 22), FOAM, outline=lighter(SEA, 0.3), sw=2, opacity=0.85))
