@@ -18,6 +18,7 @@ import math
 import random
 
 from kit import *  # noqa: F401,F403  (palette and helpers)
+import jack
 from menus import (BLEED, BTN_WIDE, BOTTOM, GREY, H, TOP, W, fish_drawing, frond, glints, icon_cross, palm_crown,
                    palm_trunk, save, save_full, wave_marks, wide_picture)
 
@@ -579,10 +580,48 @@ def make_water_collection():
     make_wv_coconut()
 
 
+# ====================================================================== rest
+
+# Jack asleep sitting against the palm, legs stretched out to the right.  The picture is centred on
+# design (278, 353), so its own (x, y) is design (168 + x, 438 - y): the palm's trunk stands at
+# design (212, 280), its right side leaning from (235, 280) to (222, 372), and the screen's snoring
+# particles rise from design (194, 420), above and left of his head.
+SLEPT_W, SLEPT_H = 220, 170
+SLEPT_HIPS = (84, 146)
+SLEPT_LEAN = -10          # degrees: his back follows the trunk
+
+
+def make_slept():
+    hx, hy = SLEPT_HIPS
+    lean = math.radians(-SLEPT_LEAN)
+
+    def along(hip, d, up=0.0):
+        """A point d along the ground from a hip, up px above it, in his own (unturned) coordinates."""
+        return (hip[0] + d * math.cos(lean) + up * math.sin(lean), hip[1] + d * math.sin(lean) - up * math.cos(lean))
+
+    near_hip, far_hip = (6, 82), (-4, 82)
+    near_leg = [near_hip, along(near_hip, 40), along(near_hip, 86)]
+    far_leg = [far_hip, along(far_hip, 40, 18), along(far_hip, 70, 3)]
+    body = jack.jack(0, 0, legs=(far_leg, near_leg), torn=True, look=2, eyes="closed", mouth="o")
+    # seen from the side the shorts reach along his thighs; his hands rest folded on top of them
+    thighs = [limb([(hip[0], hip[1] - 6), knee], SEA, 22) for hip, knee in
+              ((far_hip, along(far_hip, 18, 8)), (near_hip, along(near_hip, 18)))]
+    arms = [[(-20, 32), (-26, 52), (-4, 64)], [(20, 32), (24, 52), (4, 62)]]
+    hands = [limb(a, SKIN, 9) + circle(a[-1][0], a[-1][1], 6.5, SKIN) for a in arms]
+    save("Char_slept", SLEPT_W, SLEPT_H,
+         shadow(hx + 40, hy + 12, 82, 8),
+         group([body] + thighs + hands, "%s %s" % (rotate(SLEPT_LEAN, hx, hy), translate(hx, hy - 84))))
+
+
+def make_rest():
+    make_slept()
+
+
 def main():
     make_log_collection()
     make_fire_keeping()
     make_water_collection()
+    make_rest()
 
 
 if __name__ == "__main__":
