@@ -122,17 +122,15 @@ def sail():
     ])
 
 
-def building_spot():
-    """Stage 0: the patch of sand the raft is built on, so the empty stage still reads as a place."""
-    return shadow(WIDTH / 2, DECK_FRONT - 30, (DECK_RIGHT - DECK_LEFT) / 2 + 30, 110, opacity=0.12)
-
-
 def raft_stage(stage):
-    """The picture of the raft with `stage` parts in place (0 to 16)."""
-    items = [building_spot()]
-    if stage >= 1:
-        items.append(shadow(WIDTH / 2, DECK_FRONT + 14, (DECK_RIGHT - DECK_LEFT) / 2 + 16, 20, opacity=0.25))
-    items += [deck_log(*LOGS[i]) for i in range(min(stage, DECK_LOGS))]
+    """The picture of the raft with `stage` parts in place (0 to 16); stage 0 is empty, so only the
+    workshop's silhouette of the finished raft shows where it will stand."""
+    logs = LOGS[:min(stage, DECK_LOGS)]
+    items = []
+    if logs:
+        right = logs[-1][0] + logs[-1][1]
+        items.append(shadow((DECK_LEFT + right) / 2, DECK_FRONT + 14, (right - DECK_LEFT) / 2 + 16, 20, opacity=0.25))
+    items += [deck_log(*log) for log in logs]
     for k, y in enumerate(BEAMS):
         if stage >= DECK_LOGS + 1 + k:
             items.append(cross_beam(y))

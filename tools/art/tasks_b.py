@@ -13,6 +13,7 @@ import math
 import random
 
 from kit import *  # noqa: F401,F403  (palette and helpers)
+import jack
 import menus
 from menus import W, H, TOP, BOTTOM, save, save_full, wide_picture, fish_drawing, panda_paw, spear
 import tasks_b_shore
@@ -356,14 +357,55 @@ def make_hop_sky():
     save_full("IG_MG_2_BG", *items)
 
 
+# The hopper stands with his soles on the picture's bottom edge (its anchor) and his head in the
+# same place in every frame, so the blink picture laid over the middle fits all three; he faces
+# right and is mirrored for a hop to the left.
+HOPPER_W, HOPPER_H = 100, 160
+HOPPER_LOOK = 3
+HOPPER_HEAD = jack.at_feet(HOPPER_W / 2, HOPPER_H - 1)
+ARMS_BACK = ([(-20, 32), (-30, 46), (-38, 58)], [(20, 32), (10, 48), (2, 62)])
+LEGS_CROUCH = ([(-6, 84), (4, 96), (-8, 104)], [(4, 84), (16, 94), (6, 104)])
+LEGS_TUCKED = ([(-6, 84), (8, 90), (-2, 98)], [(4, 84), (20, 86), (12, 96)])
+
+
+def hopper(arms, legs, **face):
+    x, y = HOPPER_HEAD
+    return jack.jack(x, y, arms=arms, legs=legs, torn=True, look=HOPPER_LOOK, **face)
+
+
+def make_hopper():
+    save("IG_MG_2_Char_1", HOPPER_W, HOPPER_H, hopper(jack.ARMS_DOWN, True))
+    save("IG_MG_2_Char_2", HOPPER_W, HOPPER_H, hopper(ARMS_BACK, LEGS_CROUCH, brows="firm", mouth="line"))
+    save("IG_MG_2_Char_3", HOPPER_W, HOPPER_H, hopper(jack.ARMS_UP, LEGS_TUCKED, mouth="grin"))
+    jack.blink_picture(HOPPER_W, HOPPER_H, HOPPER_W / 2, 1.0, look=HOPPER_LOOK).save("IG_MG_2_Char_1EB")
+
+
 def make_hop_game():
     make_hop_sky()
+    make_hopper()
     make_cloud_and_stone()
     make_bonuses()
     make_time_bar()
 
 
+# ====================================================================== message panel
+
+# The plain panel the fishing miss, the hop game's instructions and the sent bottle write their
+# words on: a 400-wide text centred at x 251 fits inside its frame, and the instructions' close
+# button at (450, 484) from the lower left sits on its top right corner.
+MESSAGE_W, MESSAGE_H = 502, 520
+
+
+def make_message_panel():
+    top = MESSAGE_H - 484
+    save("PA_IS_popup", MESSAGE_W, MESSAGE_H,
+         panel(0, top, MESSAGE_W - 4, MESSAGE_H - top - 8),
+         menus.frond((14, top + 10), -6, 120, 24, 8), menus.frond((14, top + 10), 70, 74, 20, 4),
+         nail(MESSAGE_W - 42, top + 30), nail(38, MESSAGE_H - 46), nail(MESSAGE_W - 42, MESSAGE_H - 46))
+
+
 def main():
+    make_message_panel()
     make_fishing()
     make_hop_game()
     tasks_b_shore.main()

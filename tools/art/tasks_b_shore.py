@@ -261,11 +261,13 @@ def wrapped(rnd, n, y0, y1, draw):
 
 
 def crest(y, amp, period, fill, opacity=1.0, sw=4):
-    d = "M0 %d" % y
+    """Water from a wavy top line down past the bleed; only the wave line is outlined, so strips
+    laid end to end show no seam at their sides."""
+    top = "M0 %d" % y
     for i in range(int(W / period)):
-        d += " q%.1f %.1f %.1f 0" % (period / 2, -amp * (2 if i % 2 else 1.4), period)
-    d += " L%d %d L0 %d Z" % (W, BOTTOM + 20, BOTTOM + 20)
-    return path(d, fill, outline=lighter(fill, 0.5), sw=sw, opacity=opacity)
+        top += " q%.1f %.1f %.1f 0" % (period / 2, -amp * (2 if i % 2 else 1.4), period)
+    body = path(top + " L%d %d L0 %d Z" % (W, BOTTOM + 20, BOTTOM + 20), fill, outline=False, opacity=opacity)
+    return body + stroke(top, lighter(SEA, 0.5), sw=sw, opacity=opacity)
 
 
 def make_throwing_sea():
@@ -282,7 +284,8 @@ def make_throwing_sea():
               crest(BACK_WATER, 7, 64, "#3FA3DD"),
               wrapped(rnd, 30, BACK_WATER + 20, BOTTOM - 10, wave))
     save_full("IG_BV_Water_Top",
-              crest(TOP_WATER, 12, 128, SEA, opacity=0.88, sw=5),
+              linear_gradient("bt_front", [(0, SEA), (1, DEEP_SEA)], y1=TOP_WATER, y2=BOTTOM, user_space=True),
+              crest(TOP_WATER, 12, 128, "url(#bt_front)", opacity=0.88, sw=5),
               wrapped(rnd, 26, TOP_WATER + 30, BOTTOM - 10, wave),
               wrapped(rnd, 8, TOP_WATER + 60, BOTTOM - 40,
                       lambda x, y, k: ellipse(x, y, 40 + 60 * k, 8 + 8 * k, lighter(SEA, 0.25),
