@@ -9,33 +9,23 @@ a layer row y shows at window row 479 + (y - 384) * 0.88, so layer rows above ab
 off and rows down to about -160 show.  In a full-window picture (drawn with y down) layer row y
 is drawing row 768 - y; its bleed rows below the drawing are on screen, those above are not."""
 
-import math
 import random
 
 from kit import *  # noqa: F401,F403  (palette and helpers)
 import jack
 import menus
-from menus import W, H, TOP, BOTTOM, save, save_full, wide_picture, fish_drawing, panda_paw, spear
+from menus import W, TOP, BOTTOM, save, save_full, fish_drawing, panda_paw, spear
+import raft
 import tasks_b_shore
+from tasks_b_shore import row, bled_gradient
 
-GLASS = "#7FC8A9"
 CLOUD = "#FFFFFF"
 STONE = "#9AA5B1"
 MOSS = "#7DBB5A"
 PANDA_FUR = "#2B2B2B"
 PAD = "#F2A7B5"
-METAL = "#B8C4CE"
-
-
-def layer_row(y):
-    """The drawing row of a full-window picture where layer row y is."""
-    return H - y
-
-
-def bled_gradient(gid, stops, y0=TOP, y1=BOTTOM):
-    """A whole bled picture filled with one vertical gradient fixed to its own rows."""
-    return (linear_gradient(gid, stops, y1=y0, y2=y1, user_space=True) +
-            rect(0, TOP, W, BOTTOM - TOP, "url(#%s)" % gid, outline=False))
+METAL = tasks_b_shore.METAL
+ROPE = raft.ROPE
 
 
 def bubbles(rnd, n, x0, y0, x1, y1):
@@ -64,7 +54,7 @@ def cloud_puff(cx, cy, w, h, fill=CLOUD, opacity=1.0, outline=True):
 
 # ====================================================================== spear fishing
 
-SURFACE = layer_row(490)   # the water line, just above the top lane (layer 400) of fish
+SURFACE = row(490)   # the water line, just above the top lane (layer 400) of fish
 
 
 def fishing_sky():
@@ -161,16 +151,16 @@ def spear_shaft(cx, y0, y1):
     """The wooden shaft with a cord from the top down to the pivot it swings on."""
     return [line(cx, y0, cx, y1, DARK_WOOD, sw=14), line(cx, y0, cx, y1, TRUNK, sw=8),
             line(cx - 2, y0 + 20, cx - 2, y1 - 20, WHITE, sw=2, opacity=0.25),
-            stroke("M%.1f 0 L%.1f %.1f" % (cx, cx, SPEAR_PIVOT), darker(ROPE_COLOUR, 0.6), sw=6),
-            stroke("M%.1f 0 L%.1f %.1f" % (cx, cx, SPEAR_PIVOT), ROPE_COLOUR, sw=3),
-            circle(cx, SPEAR_PIVOT, 9, ROPE_COLOUR, outline=darker(ROPE_COLOUR, 0.6))]
+            stroke("M%.1f 0 L%.1f %.1f" % (cx, cx, SPEAR_PIVOT), darker(ROPE, 0.6), sw=6),
+            stroke("M%.1f 0 L%.1f %.1f" % (cx, cx, SPEAR_PIVOT), ROPE, sw=3),
+            circle(cx, SPEAR_PIVOT, 9, ROPE, outline=darker(ROPE, 0.6))]
 
 
 def binding(cx, y, half):
     out = []
     for k in (0, 7, 14):
-        out.append(line(cx - half, y + k, cx + half, y + k + 5, darker(ROPE_COLOUR, 0.6), sw=6))
-        out.append(line(cx - half, y + k, cx + half, y + k + 5, ROPE_COLOUR, sw=3))
+        out.append(line(cx - half, y + k, cx + half, y + k + 5, darker(ROPE, 0.6), sw=6))
+        out.append(line(cx - half, y + k, cx + half, y + k + 5, ROPE, sw=3))
     return out
 
 
@@ -199,8 +189,6 @@ def make_spears():
         cx = width / 2.0
         save(name, width, SPEAR_H, *(spear_shaft(cx, 10, SPEAR_H - 80) + head(cx)))
 
-
-ROPE_COLOUR = "#D8B878"
 
 # The panda's arm reaches down from above the window; its grip point is 10 % up the picture,
 # and a held fish is drawn 50 rows above the bottom, just under the grip.

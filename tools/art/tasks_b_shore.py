@@ -14,14 +14,16 @@ import raft
 GLASS = "#7FC8A9"
 ROPE = raft.ROPE
 PAPER = "#FBF3DF"
-INK = "#3A2A1A"
+METAL = "#B8C4CE"
 
 
 def row(y):
+    """The drawing row of a full-window picture where layer row y is."""
     return H - y
 
 
 def bled_gradient(gid, stops, y0=TOP, y1=BOTTOM):
+    """The whole bled picture filled with one vertical gradient that runs from row y0 to row y1."""
     return (linear_gradient(gid, stops, y1=y0, y2=y1, user_space=True) +
             rect(0, TOP, W, BOTTOM - TOP, "url(#%s)" % gid, outline=False))
 
@@ -89,14 +91,12 @@ def workshop_front():
     items.append(wood_board(tx - 130, shelf_y - 4, 260, 26, rx=8, planks=1, nails=False))
     # an axe and a coil of rope lying by the raft
     items += [line(300, row(60), 380, row(20), DARK_WOOD, sw=12), line(300, row(60), 380, row(20), TRUNK, sw=7),
-              polygon([(288, row(46)), (312, row(84)), (328, row(60)), (306, row(44))], METAL_GREY),
+              polygon([(288, row(46)), (312, row(84)), (328, row(60)), (306, row(44))], METAL),
               ellipse(470, row(30), 44, 18, ROPE, outline=darker(ROPE, 0.6)),
               ellipse(470, row(30), 28, 10, "none", outline=darker(ROPE, 0.6), sw=3),
               ellipse(470, row(30), 12, 4, "none", outline=darker(ROPE, 0.6), sw=3)]
     return items
 
-
-METAL_GREY = "#B8C4CE"
 
 
 def lying_log(w, h, ends=True):
@@ -221,8 +221,8 @@ def pinned_card(doodle):
 def make_message_cards():
     cx = CARD_W / 2 - 2
     sos = [label("SOS", cx, 80, 58, fill=DANGER, outline=False),
-           stroke("M30 130 q50 -14 100 0", INK, sw=3), stroke("M40 148 q40 -8 80 0", INK, sw=3)]
-    help_ = [label("HELP!", cx, 62, 40, fill=INK, outline=False),
+           stroke("M30 130 q50 -14 100 0", TEXT, sw=3), stroke("M40 148 q40 -8 80 0", TEXT, sw=3)]
+    help_ = [label("HELP!", cx, 62, 40, fill=TEXT, outline=False),
              path("M40 140 q44 -40 88 0 z", SAND, outline=darker(SAND, 0.6), sw=2.5),
              stroke("M84 122 q4 -24 -2 -40", TRUNK, sw=5),
              polygon([(62, 86), (84, 78), (106, 88), (84 + 2, 84)], LEAF, sw=2),
@@ -237,7 +237,7 @@ def make_message_cards():
             line(84, 120, 84, 56, DARK_WOOD, sw=4),
             polygon([(88, 60), (126, 110), (88, 110)], WHITE, outline=darker(WHITE, 0.6), sw=2.5),
             stroke("M24 152 q16 -6 32 0 q16 6 32 0 q16 -6 32 0 q16 6 26 0", SEA, sw=3),
-            label("?", 44, 76, 36, fill=INK, outline=False)]
+            label("?", 44, 76, 36, fill=TEXT, outline=False)]
     for n, doodle in enumerate((sos, help_, mapx, boat), start=1):
         save("IG_BV_Message_%d" % n, CARD_W, CARD_H, *pinned_card(doodle))
     save("IG_BV_massage", 140, 76, *scroll(140, 76))
