@@ -122,9 +122,9 @@ def sail():
     ])
 
 
-def raft_stage(stage):
-    """The picture of the raft with `stage` parts in place (0 to 16); stage 0 is empty, so only the
-    workshop's silhouette of the finished raft shows where it will stand."""
+def raft_drawing(stage):
+    """The raft with `stage` parts in place (0 to 16) as drawing items in the picture's own
+    coordinates, for pictures that show the raft smaller or with someone on it."""
     logs = LOGS[:min(stage, DECK_LOGS)]
     items = []
     if logs:
@@ -138,7 +138,13 @@ def raft_stage(stage):
         items.append(mast())
     if stage >= 16:
         items.append(sail())
-    return Svg(WIDTH, HEIGHT).add(*items)
+    return items
+
+
+def raft_stage(stage):
+    """The picture of the raft at a stage; stage 0 is empty, so only the workshop's silhouette of
+    the finished raft shows where it will stand."""
+    return Svg(WIDTH, HEIGHT).add(*raft_drawing(stage))
 
 
 def save_stage(stage):

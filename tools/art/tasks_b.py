@@ -256,8 +256,8 @@ def tool_button(icon):
 
 def make_tool_buttons():
     save("IG_FV_Btn_panda", TOOL, TOOL, *tool_button(panda_paw(59, 62, 0.85)))
-    save("IG_FV_Btn_spear", TOOL, TOOL, *tool_button(spear(34, 88, 88, 30, "stone")))
-    save("IG_FV_Btn_spear2", TOOL, TOOL, *tool_button(spear(34, 90, 84, 34, "trident")))
+    save("IG_FV_Btn_spear", TOOL, TOOL, *tool_button(spear(28, 90, 72, 44, "stone")))
+    save("IG_FV_Btn_spear2", TOOL, TOOL, *tool_button(spear(30, 90, 68, 50, "trident")))
 
 
 def make_fishing():

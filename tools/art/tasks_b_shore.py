@@ -293,9 +293,10 @@ def make_throwing_sea():
 
 
 def make_thrown_bottle():
-    # shown at 0.8 of its width (button-scaled), so drawn wider to look right
-    nw, h = 72, 150
-    wide_picture("IG_BT_bottle", nw, h, bottle(nw / 2, h / 2 + 10, 2.0))
+    # shown at 0.8 of its width (button-scaled), so drawn wider to look right; the bottle lies
+    # tilted, as it floats, and spins about the picture's middle in the throw
+    nw, h = 104, 132
+    wide_picture("IG_BT_bottle", nw, h, bottle(nw / 2 + 4, h / 2 + 6, 1.45))
 
 
 def make_bottle_screens():
