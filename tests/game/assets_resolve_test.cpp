@@ -13,15 +13,6 @@
 #include "game/menus/leave_game.h"
 #include "harness/game_harness.h"
 
-namespace {
-
-void show(GameHarness& h, engine::Ref<engine::Scene> scene, double seconds) {
-    engine::Director::shared().replaceScene(std::move(scene));
-    h.step(seconds);
-}
-
-}  // namespace
-
 TEST(Assets, EveryScreenFindsAllItsAssets) {
     // Other tests of this process may have asked for names that do not exist on purpose.
     const auto missingBefore = engine::Assets::missingNames();
@@ -39,10 +30,14 @@ TEST(Assets, EveryScreenFindsAllItsAssets) {
     h.tap("Music_Button");
     h.tap("Sound_Button");
     h.step(0.5);
-    for (int type = 1; type <= 4; ++type) show(h, Deth_View::createScene(type), 1.5);
+    for (int type = 1; type <= 4; ++type) {
+        h.show(Deth_View::createScene(type));
+        h.step(1.5);
+    }
     for (int day : {1, 2, 12}) {
         DayCNT = day;
-        show(h, Congratulation_View::createScene(), 1.5);
+        h.show(Congratulation_View::createScene());
+        h.step(1.5);
     }
     h.find("Congratulation_View")->addChild(Leave_Game::create().get(), 100);
     h.step(1.5);

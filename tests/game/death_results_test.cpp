@@ -12,10 +12,6 @@ namespace {
 
 struct EndOfRunTest : ::testing::Test {
     void SetUp() override { h.boot(); }
-    void Show(engine::Ref<engine::Scene> scene) {
-        engine::Director::shared().replaceScene(scene);
-        h.frames(1);
-    }
     bool Fading_To(const std::string& screen) const {
         return h.screen() == screen && engine::Director::shared().isInTransition();
     }
@@ -45,7 +41,7 @@ TEST_F(EndOfRunTest, DeathScreenShowsItsCauseAndMarksTheRunFinished) {
         DethReasone = c.callerReason;
         auto scene = Deth_View::createScene(c.type);
         EXPECT_TRUE(h.store().getBool("ILG_Reset")) << "marked as soon as the screen is built";
-        Show(scene);
+        h.show(scene);
 
         EXPECT_EQ(WhichTypeDeth, c.type);
         EXPECT_EQ(DethReasone, c.reason);
@@ -59,7 +55,7 @@ TEST_F(EndOfRunTest, DeathScreenShowsItsCauseAndMarksTheRunFinished) {
 }
 
 TEST_F(EndOfRunTest, DeathScreenWaitsASecondThenTheFirstTapGoesToTheResults) {
-    Show(Deth_View::createScene(1));
+    h.show(Deth_View::createScene(1));
     h.clearEvents();
     h.tapAt({512, 384});
     h.step(0.9);
@@ -76,7 +72,7 @@ TEST_F(EndOfRunTest, DeathScreenWaitsASecondThenTheFirstTapGoesToTheResults) {
 }
 
 TEST_F(EndOfRunTest, DeathScreenBackKeyGoesToTheResultsAfterTwoSeconds) {
-    Show(Deth_View::createScene(2));
+    h.show(Deth_View::createScene(2));
     h.step(1.9);
     h.back();
     h.frames(1);
@@ -103,7 +99,7 @@ TEST_F(EndOfRunTest, ResultsShowTheDaysSurvivedAndCreditNothing) {
         SCOPED_TRACE(c.day);
         DayCNT = c.day;
         h.clearEvents();
-        Show(Congratulation_View::createScene());
+        h.show(Congratulation_View::createScene());
         EXPECT_EQ(h.find("Congrats_Board")->pictureName(), c.board);
         EXPECT_EQ(h.find("Result_Label")->text(), c.text);
         EXPECT_EQ(isTotalCoin, 30);
@@ -113,7 +109,7 @@ TEST_F(EndOfRunTest, ResultsShowTheDaysSurvivedAndCreditNothing) {
 
 TEST_F(EndOfRunTest, ResultsHomeButtonAloneLeadsToTheMenuOnce) {
     DayCNT = 5;
-    Show(Congratulation_View::createScene());
+    h.show(Congratulation_View::createScene());
     h.step(1.0);
     h.clearEvents();
     h.tapAt({60, 60});

@@ -26,20 +26,13 @@ struct HandTest : ::testing::Test {
         scene->setName("Hand_Probe");
         hand = Hand_Indication::create();
         scene->addChild(hand.get(), 100);
-        engine::Director::shared().replaceScene(scene);
-        h.frames(1);
+        h.show(scene);
     }
     static void Set_Meters(int fire, int rest, float water, float fish) {
         MPRemainLifeINT[5] = fire;
         MPRemainLifeINT[6] = rest;
         MPRemainLifeFLT[3] = water;
         MPRemainLifeFLT[4] = fish;
-    }
-    std::vector<std::string> Store_Trace() const {
-        std::vector<std::string> out;
-        for (const auto& e : h.events())
-            if (e.rfind("store ", 0) == 0 || e == "flush") out.push_back(e);
-        return out;
     }
     engine::Sprite* Hand() const { return hand->Hand_Sprite; }
     bool Hand_Out_Of_Sight() const {
@@ -137,7 +130,7 @@ TEST_F(HandTest, DrainStopsAtTheFirstDeathInTheOrderFireRestWaterFish) {
         EXPECT_EQ(isFireWoodCNT, c.woodAfter);
         EXPECT_EQ(MPRemainLifeFLT[3], c.waterAfter);
         EXPECT_EQ(MPRemainLifeFLT[4], c.fishAfter);
-        EXPECT_EQ(Store_Trace(), c.writes);
+        EXPECT_EQ(h.storeTrace(), c.writes);
         if (c.deathType == 0) {
             EXPECT_EQ(h.screen(), "Hand_Probe");
             continue;

@@ -23,17 +23,10 @@ public:
 struct LeaveGameTest : ::testing::Test {
     void SetUp() override {
         h.boot();
-        engine::Director::shared().replaceScene(Quit_Probe::createScene());
-        h.frames(1);
+        h.show(Quit_Probe::createScene());
         probe = dynamic_cast<Quit_Probe*>(h.find("Quit_Probe"));
         ASSERT_NE(probe, nullptr);
         probe->addChild(Leave_Game::create().get(), 100);
-    }
-    std::vector<std::string> Store_Trace() const {
-        std::vector<std::string> out;
-        for (const auto& e : h.events())
-            if (e.rfind("store ", 0) == 0 || e == "flush") out.push_back(e);
-        return out;
     }
     std::string Store_Contents() const {
         std::string out;
@@ -55,7 +48,7 @@ TEST_F(LeaveGameTest, ConfirmStoresTheResetBeforeTheMenuThenFadesToIt) {
     h.step(1.0);
     h.clearEvents();
     h.tap("Yes_Item");
-    auto writes = Store_Trace();
+    auto writes = h.storeTrace();
     ASSERT_GE(writes.size(), 2u);
     EXPECT_EQ(writes[0], "store ILG_Reset bool true");
     EXPECT_EQ(writes[1], "flush");
@@ -90,7 +83,7 @@ TEST_F(LeaveGameTest, DarkenedAreaSwallowsTapsUntilTheDialogCloses) {
     EXPECT_EQ(probe->touches, 0);
     EXPECT_NE(h.find("Leave_Game"), nullptr);
     EXPECT_TRUE(h.sounds().empty());
-    EXPECT_TRUE(Store_Trace().empty());
+    EXPECT_TRUE(h.storeTrace().empty());
 
     h.tap("Cancel_Item");
     h.tapAt(darkCorner);
@@ -106,5 +99,5 @@ TEST_F(LeaveGameTest, ButtonsDoNothingInTheFirstSecond) {
     EXPECT_EQ(h.screen(), "Quit_Probe");
     EXPECT_NE(h.find("Leave_Game"), nullptr);
     EXPECT_TRUE(h.sounds().empty());
-    EXPECT_TRUE(Store_Trace().empty());
+    EXPECT_TRUE(h.storeTrace().empty());
 }

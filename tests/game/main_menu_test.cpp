@@ -8,25 +8,16 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "game/globals.h"
-#include "game/host/obj_class.h"
 #include "game/menus/main_screen.h"
-#include "harness/counting_host.h"
 #include "harness/game_harness.h"
 
 namespace {
 
 class MainMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        h.boot();
-        Set_Host_Services(&host);
-    }
-    void TearDown() override { Set_Host_Services(nullptr); }
+    void SetUp() override { h.boot(); }
 
-    void Show_Menu() {
-        engine::Director::shared().replaceScene(Main_Screen::createScene());
-        h.frames(1);
-    }
+    void Show_Menu() { h.show(Main_Screen::createScene()); }
 
     // A run in its middle: nothing is at its first-launch value, in memory or in the store.
     void Seed_Run(bool resetPending) {
@@ -69,7 +60,6 @@ protected:
     engine::Sprite* Sprite(const std::string& name) { return h.findAs<engine::Sprite>(name); }
 
     GameHarness h;
-    Counting_Host host;
 };
 
 }  // namespace
@@ -80,18 +70,11 @@ TEST_F(MainMenuTest, PendingResetRestartsTheRunAsItIsBuiltAndKeepsCoinsAndFlags)
     auto scene = Main_Screen::createScene();
     auto& s = h.store();
 
-    EXPECT_EQ(DayCNT, 1);
-    EXPECT_EQ(isFireWoodCNT, 4);
+    GameHarness::expectFirstLaunchStocks();
     EXPECT_EQ(s.getInt("ILG_RaftStatus"), 0);
     EXPECT_FALSE(s.getBool("ILG_RaftDone"));
     EXPECT_EQ(s.getInt("ILG_BottleThrueCNT"), 0);
     EXPECT_FALSE(s.getBool("ILG_Reset"));
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 5.0f);
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[4], 5.0f);
-    const int lives[7] = {0, 0, 2, 0, 0, 8, 10};
-    const int spears[6] = {0, 0, 1, 0, 0, 0};
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(MPRemainLifeINT[i], lives[i]) << "MPRemainLifeINT " << i;
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(FishSpear[i], spears[i]) << "FishSpear " << i;
     Expect_Memory_Matches_Store();
 
     EXPECT_EQ(isTotalCoin.load(), 55);
@@ -144,8 +127,7 @@ TEST(MainMenu, PlayAndShopButtonsCannotBeHitBeforeTheyGrowIn) {
         SCOPED_TRACE(c.button);
         GameHarness g;
         g.boot();
-        engine::Director::shared().replaceScene(Main_Screen::createScene());
-        g.frames(1);
+        g.show(Main_Screen::createScene());
         g.step(c.growsAt - 0.1);
         auto box = g.find(c.button)->getBoundingBox();
         EXPECT_EQ(box.size.width, 0);
@@ -219,15 +201,15 @@ TEST_F(MainMenuTest, BackKeyAsksTheHostForItsExitDialogOncePerVisit) {
     Show_Menu();
     h.step(1.9);
     h.back();
-    EXPECT_EQ(host.exits, 0) << "the back key is off for two seconds";
+    EXPECT_EQ(h.host().exits, 0) << "the back key is off for two seconds";
     h.step(0.2);
     h.back();
     h.back();
-    EXPECT_EQ(host.exits, 1);
+    EXPECT_EQ(h.host().exits, 1);
     EXPECT_EQ(h.eventsStartingWith("host exitpopup").size(), 1u);
 
     Show_Menu();
     h.step(2.1);
     h.back();
-    EXPECT_EQ(host.exits, 2) << "a new visit asks again";
+    EXPECT_EQ(h.host().exits, 2) << "a new visit asks again";
 }

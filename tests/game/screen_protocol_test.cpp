@@ -36,8 +36,7 @@ public:
 struct ProtocolTest : ::testing::Test {
     void SetUp() override {
         h.boot();
-        engine::Director::shared().replaceScene(Probe_Screen::createScene());
-        h.frames(1);
+        h.show(Probe_Screen::createScene());
         screen = dynamic_cast<Probe_Screen*>(h.find("Probe_Screen"));
         ASSERT_NE(screen, nullptr);
     }
@@ -118,8 +117,7 @@ TEST_F(ProtocolTest, PopupComesInAfterItsDelayAndGoesOut) {
 
 TEST_F(ProtocolTest, InputStaysOffAcrossAReplacementUntilTheNextScreenEnablesIt) {
     Screen_Layer::Touch_Disable();
-    engine::Director::shared().replaceScene(Probe_Screen::createScene());
-    h.frames(1);
+    h.show(Probe_Screen::createScene());
     EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled());
     h.step(1.0);
     EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled());
@@ -238,8 +236,7 @@ TEST_F(ProtocolTest, ADialogLeavingWithItsWholeSceneLeavesInputToTheNextScreen) 
     h.step(1.0);
     screen->addChild(Dialog_Probe::create().get(), 100);
     h.step(0.5);
-    engine::Director::shared().replaceScene(Probe_Screen::createScene());
-    h.frames(1);
+    h.show(Probe_Screen::createScene());
     EXPECT_EQ(h.find("Dialog_Probe"), nullptr) << "the dialog went with its screen";
     EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled()) << "the new screen's first second";
     h.step(1.0);

@@ -13,9 +13,7 @@
 #include "engine/menu.h"
 #include "game/globals.h"
 #include "game/host/obj_class.h"
-#include "game/menus/main_screen.h"
 #include "game/menus/shop_screen_1.h"
-#include "harness/counting_host.h"
 #include "harness/game_harness.h"
 
 namespace {
@@ -36,40 +34,21 @@ std::string Item_Button(int i) { return "Item_Button[" + std::to_string(i) + "]"
 
 bool Input_On() { return engine::Director::shared().getEventDispatcher().isEnabled(); }
 
-// The shop as the player opens it from the menu, once it takes taps; events start empty.
-void Open_Shop_From_Menu(GameHarness& h, int coins) {
-    Change_Coins(coins - isTotalCoin.load());
-    engine::Director::shared().replaceScene(Main_Screen::createScene());
-    h.frames(1);
-    h.step(3.6);
-    h.tap("Shop_Button");
-    h.step(0.45);
-    ASSERT_NE(h.find("Shop_Screen_1"), nullptr);
-    h.step(1.05);
-    ASSERT_TRUE(Input_On());
-    h.clearEvents();
-}
-
 class ShopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        h.boot();
-        Set_Host_Services(&host);
-    }
-    void TearDown() override { Set_Host_Services(nullptr); }
+    void SetUp() override { h.boot(); }
 
     std::string Shown_Coins() { return h.find("Coin_Label")->text(); }
     std::string Picture(const std::string& name) { return h.find(name)->pictureName(); }
     bool Visible(const std::string& name) { return h.find(name)->isVisible(); }
 
     GameHarness h;
-    Counting_Host host;
 };
 
 }  // namespace
 
 TEST_F(ShopTest, OpensFromTheMenuOnTheCoinPageAndTheTabsSwitchPages) {
-    Open_Shop_From_Menu(h, 12);
+    h.openShopFromMenu(12);
     EXPECT_EQ(Picture("Shop_Bg"), "IG_SP_BG_1.png");
     EXPECT_EQ(Shown_Coins(), "12");
     EXPECT_EQ(h.find("Video_Label")->text(), "70");
@@ -114,7 +93,7 @@ TEST(Shop, PricesBuyExactlyWhatTheBalanceCovers) {
         SCOPED_TRACE(testing::Message() << c.coins << " coins, first item " << c.taps.front());
         GameHarness h;
         h.boot();
-        Open_Shop_From_Menu(h, c.coins);
+        h.openShopFromMenu(c.coins);
         h.tap("Item_Tab");
         int before[4];
         for (int i = 0; i < 4; ++i) before[i] = *kItemCounts[i].count;
@@ -135,9 +114,9 @@ TEST(Shop, PricesBuyExactlyWhatTheBalanceCovers) {
 }
 
 TEST_F(ShopTest, VideoButtonAsksTheHostForAVideoAndPaysNothingItself) {
-    Open_Shop_From_Menu(h, 5);
+    h.openShopFromMenu(5);
     h.tap("Video_Button");
-    EXPECT_EQ(host.rewards, 1);
+    EXPECT_EQ(h.host().rewards, 1);
     EXPECT_EQ(h.eventsStartingWith("host showReward").size(), 1u);
     EXPECT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"});
     h.step(1);
@@ -146,7 +125,7 @@ TEST_F(ShopTest, VideoButtonAsksTheHostForAVideoAndPaysNothingItself) {
 }
 
 TEST_F(ShopTest, ARewardFromTheHostsThreadShowsOnTheNextFrame) {
-    Open_Shop_From_Menu(h, 10);
+    h.openShopFromMenu(10);
     std::thread hostThread(AfterWatchAdsReward2);
     hostThread.join();
     EXPECT_EQ(Shown_Coins(), "10");
@@ -167,19 +146,16 @@ TEST(Shop, OnlyTheShownPageTakesTaps) {
         SCOPED_TRACE(c.tab);
         GameHarness g;
         g.boot();
-        Counting_Host own;
-        Set_Host_Services(&own);
-        Open_Shop_From_Menu(g, 100);
+        g.openShopFromMenu(100);
         g.tap(c.tab);
         g.tap(c.target);
-        EXPECT_EQ(own.rewards, c.rewards);
+        EXPECT_EQ(g.host().rewards, c.rewards);
         EXPECT_EQ(isTotalCoin.load(), c.coinsLeft);
-        Set_Host_Services(nullptr);
     }
 }
 
 TEST_F(ShopTest, TheDarkenedAreaTakesTapsMeantForTheMenuBelow) {
-    Open_Shop_From_Menu(h, 0);
+    h.openShopFromMenu(0);
     for (const char* menuButton : {"Music_Button", "Sound_Button", "Play_Button", "Shop_Button"}) {
         SCOPED_TRACE(menuButton);
         h.tap(menuButton);
@@ -190,11 +166,11 @@ TEST_F(ShopTest, TheDarkenedAreaTakesTapsMeantForTheMenuBelow) {
     }
     h.step(1);
     EXPECT_NE(h.find("Shop_Screen_1"), nullptr);
-    EXPECT_EQ(host.rewards, 0);
+    EXPECT_EQ(h.host().rewards, 0);
 }
 
 TEST_F(ShopTest, TheBackKeyNeverClosesTheShop) {
-    Open_Shop_From_Menu(h, 0);
+    h.openShopFromMenu(0);
     h.step(1.1);
     h.back();
     h.back();
@@ -204,7 +180,7 @@ TEST_F(ShopTest, TheBackKeyNeverClosesTheShop) {
 }
 
 TEST_F(ShopTest, CloseButtonTellsTheFishingScreenAndHandsTheMenuBack) {
-    Open_Shop_From_Menu(h, 0);
+    h.openShopFromMenu(0);
     h.audio().calls.clear();
     h.tap("Close_Item");
     EXPECT_TRUE(isShop_OpenIN);

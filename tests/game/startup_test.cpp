@@ -13,14 +13,7 @@
 TEST(Startup, FreshInstallLoadsFirstLaunchStocks) {
     GameHarness h;
     h.boot();
-    EXPECT_EQ(DayCNT, 1);
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 5.0f);
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[4], 5.0f);
-    const int lives[7] = {0, 0, 2, 0, 0, 8, 10};
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(MPRemainLifeINT[i], lives[i]) << "slot " << i;
-    const int spears[6] = {0, 0, 1, 0, 0, 0};
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(FishSpear[i], spears[i]) << "slot " << i;
-    EXPECT_EQ(isFireWoodCNT, 4);
+    GameHarness::expectFirstLaunchStocks();
     EXPECT_EQ(isTotalCoin.load(), 0);
     EXPECT_TRUE(h.store().getBool("IG_FirstTimeLaunch"));
     EXPECT_FALSE(h.store().getBool("ILG_Story"));

@@ -40,8 +40,7 @@ protected:
     // Shows one story screen as the story would, with or without the story seen before.
     void Open(const Story_Page& page, bool storySeen) {
         h.store().setBool("ILG_Story", storySeen);
-        Director::shared().replaceScene(page.create());
-        h.frames(1);
+        h.show(page.create());
         h.clearEvents();
         h.audio().calls.clear();
     }

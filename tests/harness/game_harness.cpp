@@ -12,6 +12,8 @@
 #include "engine/trace.h"
 #include "game/app_delegate.h"
 #include "game/globals.h"
+#include "game/host/obj_class.h"
+#include "game/menus/main_screen.h"
 
 namespace {
 std::mutex eventsMutex;
@@ -54,6 +56,7 @@ void GameHarness::installStore() {
 }
 
 void GameHarness::shutDown() {
+    Set_Host_Services(nullptr);
     engine::Director::shared().reset();
     engine::Director::shared().getEventDispatcher().setEnabled(true);
     if (engine::SettingsStore::installed()) engine::SettingsStore::install(nullptr);
@@ -73,6 +76,7 @@ void GameHarness::boot() {
     engine::Audio::shared().setBackend(std::move(audio));
     audio_->calls.clear();
     installStore();
+    Set_Host_Services(&host_);
     Create_App_Delegate()->applicationDidFinishLaunching();
 }
 
@@ -84,6 +88,18 @@ void GameHarness::restart() {
 void GameHarness::show(engine::Ref<engine::Scene> scene) {
     engine::Director::shared().replaceScene(std::move(scene));
     frames(1);
+}
+
+void GameHarness::openShopFromMenu(int coins) {
+    Change_Coins(coins - isTotalCoin.load());
+    show(Main_Screen::createScene());
+    step(3.6);
+    tap("Shop_Button");
+    step(0.45);
+    ASSERT_NE(find("Shop_Screen_1"), nullptr) << "the shop did not open";
+    step(1.05);
+    ASSERT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled()) << "the shop takes no taps";
+    clearEvents();
 }
 
 void GameHarness::step(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
@@ -159,6 +175,25 @@ std::vector<std::string> GameHarness::eventsStartingWith(const std::string& pref
 void GameHarness::clearEvents() {
     std::lock_guard lock(eventsMutex);
     events_.clear();
+}
+
+std::vector<std::string> GameHarness::storeTrace() const {
+    std::lock_guard lock(eventsMutex);
+    std::vector<std::string> out;
+    for (const auto& e : events_)
+        if (e.rfind("store ", 0) == 0 || e == "flush") out.push_back(e);
+    return out;
+}
+
+void GameHarness::expectFirstLaunchStocks() {
+    EXPECT_EQ(DayCNT, 1);
+    EXPECT_EQ(isFireWoodCNT, 4);
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 5.0f) << "water";
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[4], 5.0f) << "fish";
+    const int lives[7] = {0, 0, 2, 0, 0, 8, 10};
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(MPRemainLifeINT[i], lives[i]) << "MPRemainLifeINT " << i;
+    const int spears[6] = {0, 0, 1, 0, 0, 0};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(FishSpear[i], spears[i]) << "FishSpear " << i;
 }
 
 std::vector<std::string> GameHarness::sounds() const {

@@ -11,6 +11,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/store.h"
+#include "harness/counting_host.h"
 
 class GameHarness {
 public:
@@ -27,6 +28,9 @@ public:
 
     // Replaces the running scene at once and steps the one frame that puts it on screen.
     void show(engine::Ref<engine::Scene> scene);
+    // The main menu with the player's balance set to coins, its shop opened by a tap once the
+    // button has grown in, stepped until the shop takes taps; events start empty.
+    void openShopFromMenu(int coins);
 
     // Virtual time in 1/60 s frames.
     void step(double seconds);
@@ -57,9 +61,16 @@ public:
     const std::vector<std::string>& events() const { return events_; }
     std::vector<std::string> eventsStartingWith(const std::string& prefix) const;
     void clearEvents();
+    // The store writes and flush requests, in order ("store ILG_Day int 2", "flush").
+    std::vector<std::string> storeTrace() const;
     // The effects started since the last clearEvents().
     std::vector<std::string> sounds() const;
     const std::filesystem::path& storePath() const { return storePath_; }
+    // The phone's host activity, counting the calls the game makes; installed while booted.
+    Counting_Host& host() { return host_; }
+
+    // Expects the stocks, day and fire of a game that has just begun (a first launch or a reset).
+    static void expectFirstLaunchStocks();
     // Snapshots that reached the disk ("saved" in the trace) since the harness was made.
     int saves() const { return saves_.load(); }
 
@@ -71,6 +82,7 @@ private:
     std::filesystem::path tempDir_;
     std::filesystem::path storePath_;
     engine::RecordingAudioBackend* audio_ = nullptr;
+    Counting_Host host_;
     std::vector<std::string> events_;
     std::atomic<int> saves_{0};
 };
