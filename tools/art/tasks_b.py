@@ -4,10 +4,11 @@ workshop and the message bottles.
 
 Run: /usr/bin/python3 tools/art/tasks_b.py  (writes assets/pictures/*.svg)
 
-These screens squeeze their layer to 0.88 of its height and raise it 95 points, like the menus:
-a layer row y shows at window row 479 + (y - 384) * 0.88, so layer rows above about 712 are cut
-off and rows down to about -160 show.  In a full-window picture (drawn with y down) layer row y
-is drawing row 768 - y; its bleed rows below the drawing are on screen, those above are not."""
+These screens squeeze their layer to 0.88 of its height and raise it 46 points, like the menus:
+a layer row y shows at window row 430 + (y - 384) * 0.88, so layer row 768 is the window's top
+and rows down to about -105 show at its bottom.  In a full-window picture (drawn with y down)
+layer row y is drawing row 768 - y; its bleed rows below the drawing are on screen, those above
+are not."""
 
 import random
 
@@ -312,22 +313,21 @@ def make_bonuses():
     save("IG_MG_2_Time", 48, 48, clock_face(24, 27, 19))
 
 
-# The time bar stands with its middle at layer row 737, above the window's top edge; the bar is
-# drawn in the bottom rows of a tall picture so it shows below that edge.  The clock sits at
-# (19, 23) from the lower left, over the bar's left end; the bar's picture is centred on it.
-BAR_W, BAR_H = 320, 180
-BAR_STRIP = (BAR_H - 44, BAR_H - 12)
+# The time bar: its clock sits at (19, 23) from the lower left, on the frame's left end, and the
+# bar's picture is laid on the middle of the frame's, so both are centred on x 160.
+BAR_W, BAR_H = 320, 48
+TROUGH = (36, 284, 12, 36)     # x0, x1, y0, y1
 
 
 def make_time_bar():
-    y0, y1 = BAR_STRIP
+    x0, x1, y0, y1 = TROUGH
     save("IG_MG_2_ProgresBG", BAR_W, BAR_H,
-         rect(8, y0 - 8, BAR_W - 14, y1 - y0 + 16, DARK_WOOD, rx=(y1 - y0 + 16) / 2, outline=darker(DARK_WOOD, 0.6)),
-         rect(26, y0, BAR_W - 52, y1 - y0, darker(DARK_WOOD, 0.7), rx=(y1 - y0) / 2, outline=False))
-    bw = 260  # centred on the trough, which runs from 26 to 294
+         rect(14, y0 - 7, BAR_W - 28, y1 - y0 + 14, DARK_WOOD, rx=(y1 - y0 + 14) / 2, outline=darker(DARK_WOOD, 0.6)),
+         rect(x0, y0, x1 - x0, y1 - y0, darker(DARK_WOOD, 0.7), rx=(y1 - y0) / 2, outline=False))
+    bw = x1 - x0
     save("IG_MG_2_Progres", bw, BAR_H,
          rect(2, y0 + 2, bw - 4, y1 - y0 - 4, "#6BCB4F", rx=(y1 - y0 - 4) / 2, outline=darker("#6BCB4F", 0.6)),
-         rect(14, y0 + 6, bw - 30, 6, WHITE, rx=3, outline=False, opacity=0.45))
+         rect(12, y0 + 5, bw - 26, 5, WHITE, rx=2.5, outline=False, opacity=0.45))
 
 
 def make_hop_sky():
@@ -338,7 +338,7 @@ def make_hop_sky():
         x, y = rnd.uniform(0, W), rnd.uniform(60, 700)
         items.append(cloud_puff(x, y, rnd.uniform(120, 240), rnd.uniform(34, 60), opacity=0.35, outline=False))
     # far below: the sea and the island the hopper started from
-    sea_top = 870
+    sea_top = 790
     items += [rect(0, sea_top, W, BOTTOM - sea_top, mix(SEA, SKY, 0.3), outline=False),
               menus.far_island(500, sea_top + 4, 380, 50, [-80, 40, 120]),
               rect(0, sea_top, W, 4, FOAM, outline=False, opacity=0.7)]

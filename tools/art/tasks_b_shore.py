@@ -82,7 +82,7 @@ def workshop_front():
     """A palm at the left holding the hanging shelf parts are offered on, and spare tools."""
     tx, ty = TRAY_AT
     shelf_y = ty + 40
-    items = [menus.palm_trunk((60, row(40)), (30, -60), (110, row(300)), 58, 36, rings=14),
+    items = [menus.palm_trunk((60, row(-130)), (30, -60), (110, row(250)), 62, 36, rings=17),
              menus.frond((40, -40), 20, 360, 50, 50), menus.frond((40, -30), 70, 260, 40, 40),
              menus.frond((40, -40), 160, 200, 36, 40)]
     for x in (tx - 110, tx + 110):
