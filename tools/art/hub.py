@@ -1,0 +1,598 @@
+#!/usr/bin/python3
+"""Pictures of the island hub: Jack at his two beach spots and on the finished raft, the
+panda who waves him off, the camp fire, the rain, the six meters and their bars, the raft
+button, the instruction pages with their arrows, the tsunami clock, wave and storm, the
+rescue boat and the closing popups.
+
+Run: /usr/bin/python3 tools/art/hub.py  (writes assets/pictures/*.svg)
+
+The hub squeezes its layer to 0.88 of its height and raises it 95 points (as the menus do), so
+its full-window pictures carry menus.BLEED rows above and below the 1024 x 768 drawing.  Sizes
+follow where the hub places things inside a picture: the meter bar sits at x 90 of its icon, the
+clock's time at (148, 21) from its lower left, the page buttons at fixed points of the page.
+Those points are given from the lower left (y up); SVG rows grow downwards, so y is flipped."""
+
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from kit import *  # noqa: F401,F403,E402  (palette and helpers)
+from kit import _num  # noqa: E402
+import jack  # noqa: E402
+from menus import (  # noqa: E402
+    BOTTOM, BTN_WIDE, GREEN, GREY, TOP, W, header_badge, icon_button, icon_drop, icon_fish, icon_flame, icon_logs,
+    icon_moon, icon_raft, rain, rope, save, save_full, wave_marks,
+)
+
+def flip_y(h, y_up):
+    """An SVG row of a picture h tall for a point given from its bottom edge."""
+    return h - y_up
+
+
+def mirrored(items, cx):
+    """The drawing turned to face the other way about the column cx."""
+    return group(items, "translate(%s 0) scale(-1 1)" % _num(float(2 * cx)))
+
+
+# ====================================================================== Jack
+
+# The hub shows Jack at 0.8 of these pictures' size, anchored at 40 % of the width on his soles,
+# mirrored when he stands at the right-hand spot: the pictures face left, so the mirror turns him
+# to the sea.  Every pose shares one size and foot point, so the blink lids fit them all.
+CHAR_W, CHAR_H = 160, 240
+CHAR_S = 1.5
+CHAR_CX = 0.4 * CHAR_W
+
+
+def _char_head():
+    return jack.at_feet(CHAR_CX, CHAR_H - 4, CHAR_S)
+
+
+def _char_picture(name, figure):
+    body = [shadow(CHAR_CX, CHAR_H - 6, 38, 6), figure]
+    Svg(CHAR_W, CHAR_H).add(mirrored(body, CHAR_CX)).save(name)
+
+
+def make_char():
+    x, y = _char_head()
+    for name in ("Char_normal", "Char_stand"):
+        _char_picture(name, jack.standing(x, y, CHAR_S))
+    for k in range(1, 9):
+        _char_picture("Char_Walk_%d" % k, jack.walking(x, y, k, s=CHAR_S))
+    Svg(CHAR_W, CHAR_H).add(mirrored(jack.lids_at(x, y, CHAR_S, look=3), CHAR_CX)).save("Char_eye_close")
+
+
+# On the raft picture the hub puts this one's centre at (280, 352) and scales it 1.4, which at the
+# raft's 0.6 makes Jack as tall as on the beach and lands his soles on the deck.
+RAFT_CHAR_W, RAFT_CHAR_H = 140, 232
+RAFT_CHAR_S = 1.45
+
+
+def make_char_on_raft():
+    x, y = jack.at_feet(RAFT_CHAR_W / 2.0, RAFT_CHAR_H - 2, RAFT_CHAR_S)
+    Svg(RAFT_CHAR_W, RAFT_CHAR_H).add(jack.waving(x, y, RAFT_CHAR_S)).save("Char_on_raft_1")
+    Svg(RAFT_CHAR_W, RAFT_CHAR_H).add(jack.lids_at(x, y, RAFT_CHAR_S, look=0)).save("Char_on_raft_2")
+
+
+# ====================================================================== the panda
+
+PANDA_W, PANDA_H = 240, 340
+PANDA_HEAD = (120, 152)
+PANDA_INK = "#2B2B33"
+PANDA_FUR = "#FAFAF7"
+PANDA_EYES = ((-19, 2), (19, 2))
+
+
+def _panda_eye_patch(dx, dy, side):
+    cx, cy = PANDA_HEAD[0] + dx, PANDA_HEAD[1] + dy
+    return group(ellipse(cx, cy, 15, 19, PANDA_INK, outline=False), rotate(28 * side, cx, cy))
+
+
+def _panda_eyes(closed):
+    out = []
+    for side, (dx, dy) in zip((1, -1), PANDA_EYES):
+        cx, cy = PANDA_HEAD[0] + dx, PANDA_HEAD[1] + dy
+        out.append(_panda_eye_patch(dx, dy, side))
+        if closed:
+            out.append(stroke("M%.1f %.1f q7 6 14 0" % (cx - 7 + 2 * side, cy + 2), WHITE, sw=3))
+        else:
+            out += [circle(cx + 2 * side, cy + 2, 7, WHITE, outline=False),
+                    circle(cx + 2.5 * side, cy + 3, 4.2, PANDA_INK, outline=False),
+                    circle(cx + 1 * side, cy + 0.5, 1.6, WHITE, outline=False)]
+    return "".join(out)
+
+
+def _panda_arm(shoulder, angle, length=44):
+    """A black arm from the shoulder, angle 0 hanging straight down, growing outwards to the side of x."""
+    a = math.radians(angle)
+    hand = (shoulder[0] + math.sin(a) * length, shoulder[1] + math.cos(a) * length)
+    return limb([shoulder, hand], PANDA_INK, 24) + circle(hand[0], hand[1], 14, PANDA_INK)
+
+
+def panda(wave=None):
+    """The panda standing on the beach; wave is the angle of his raised right arm (None: both down)."""
+    hx, hy = PANDA_HEAD
+    by = PANDA_HEAD[1] + 112
+    right = (hx + 36, by - 36)
+    out = [shadow(hx, PANDA_H - 14, 66, 10),
+           ellipse(hx - 30, PANDA_H - 30, 24, 17, PANDA_INK), ellipse(hx + 30, PANDA_H - 30, 24, 17, PANDA_INK),
+           ellipse(hx, by, 58, 60, PANDA_FUR, outline=darker(PANDA_FUR, 0.55)),
+           ellipse(hx, by + 14, 34, 36, lighter(PANDA_FUR, 0.6), outline=False),
+           highlight(hx - 24, by - 30, 16, 7, opacity=0.6, angle=-30),
+           _panda_arm((hx - 36, by - 36), 18)]
+    out.append(_panda_arm(right, -18) if wave is None else _panda_arm(right, 180 - wave, 50))
+    out += [circle(hx - 42, hy - 38, 19, PANDA_INK), circle(hx + 42, hy - 38, 19, PANDA_INK),
+            ellipse(hx, hy, 58, 52, PANDA_FUR, outline=darker(PANDA_FUR, 0.55)),
+            highlight(hx - 22, hy - 30, 18, 7, opacity=0.7, angle=-20),
+            circle(hx - 34, hy + 20, 7, DANGER, outline=False, opacity=0.25),
+            circle(hx + 34, hy + 20, 7, DANGER, outline=False, opacity=0.25),
+            _panda_eyes(False),
+            ellipse(hx, hy + 18, 8, 5.5, PANDA_INK, outline=False),
+            stroke("M%.1f %.1f q6 8 12 0 q6 8 12 0" % (hx - 12, hy + 26), PANDA_INK, sw=3)]
+    return "".join(out)
+
+
+def make_panda():
+    save("IG_PA_Panda_normal", PANDA_W, PANDA_H, panda())
+    save("IG_PA_Panda_eyeclose", PANDA_W, PANDA_H, _panda_eyes(True))
+    for k in range(1, 7):
+        # the paw swings out and back over six frames
+        angle = 40 + 45 * (0.5 - 0.5 * math.cos(2 * math.pi * (k - 1) / 6))
+        save("IG_PA_Panda_Byby_%d" % k, PANDA_W, PANDA_H, panda(wave=angle))
+
+
+# ====================================================================== rescue boat
+
+SHIP_W, SHIP_H = 400, 210
+HULL_RED = "#D9362B"
+HULL_WHITE = "#F7FAFC"
+GLASS = "#BFE6FA"
+
+
+def make_ship():
+    """A small rescue boat, bow to the left, waterline near the bottom."""
+    water = 186
+    hull = [(14, 118), (372, 118), (386, 112), (362, water), (70, water)]
+    out = [ellipse(200, water + 6, 180, 10, DEEP_SEA, outline=False, opacity=0.3),
+           path(rounded_poly(hull, 6), HULL_WHITE, outline=darker(GREY, 0.6)),
+           polygon([(52, 160), (370, 160), (362, water), (70, water)], HULL_RED),
+           rect(22, 118, 362, 10, darker(HULL_WHITE, 0.9), rx=4, outline=darker(GREY, 0.6), sw=2),
+           highlight(150, 138, 90, 5, opacity=0.7)]
+    # cabin with its windows and the mast on its roof
+    out += [rect(196, 58, 150, 62, HULL_WHITE, rx=8, outline=darker(GREY, 0.6)),
+            rect(186, 50, 170, 14, HULL_RED, rx=6),
+            rect(250, 28, 6, 24, GREY, outline=darker(GREY, 0.6), sw=2),
+            line(253, 28, 253, 4, DARK_WOOD, sw=4),
+            polygon([(255, 6), (290, 14), (255, 24)], COIN, sw=2)]
+    for x in (212, 250, 288):
+        out.append(rect(x, 74, 28, 24, GLASS, rx=5, outline=darker(GREY, 0.5), sw=2.5))
+        out.append(highlight(x + 9, 81, 6, 3, opacity=0.7))
+    out += [circle(140, 140, 15, HULL_WHITE, outline=HULL_RED, sw=7),
+            circle(140, 140, 15, "none", outline=darker(HULL_RED), sw=1.5),
+            line(80, 118, 80, 96, GREY, sw=3), line(120, 118, 120, 96, GREY, sw=3), line(160, 118, 160, 96, GREY, sw=3),
+            line(60, 96, 190, 96, GREY, sw=3)]
+    foam = "M20 %d q20 -10 40 0 q20 10 40 0 q30 -8 60 0 q40 8 80 0 q40 -8 80 0 q30 8 60 0 q20 -6 40 0" % water
+    out += [stroke(foam, FOAM, sw=6), stroke(foam, WHITE, sw=2, opacity=0.8),
+            path("M8 %d q-6 -14 12 -22 q-4 12 8 22 z" % water, FOAM, outline=lighter(SEA, 0.3), sw=2)]
+    save("IG_PA_ship", SHIP_W, SHIP_H, *out)
+
+
+# ====================================================================== camp fire
+
+# The flames are a particle system the hub puts at (69, 66) from the picture's lower left, so the
+# logs cross there; the picture only holds the stones, the wood and the glow.
+FIRE_W, FIRE_H = 140, 140
+FLAME = (69, flip_y(FIRE_H, 66))
+FIRE_LOGS = ((-22, 5, 0), (24, 4, 0), (-10, 1, -14), (14, 0, -12), (0, -8, -22))
+
+
+def fire_log(cx, cy, angle, ln=62, wood=mix(TRUNK, WOOD, 0.4)):
+    return group([rect(cx - ln / 2, cy - 8, ln, 16, wood, rx=8, outline=DARK_WOOD),
+                  line(cx - ln / 2 + 10, cy - 2, cx + ln / 2 - 16, cy - 3, darker(wood, 0.75), sw=2),
+                  ellipse(cx + ln / 2 - 5, cy, 5, 7.5, "#D9A86A", outline=DARK_WOOD, sw=2)],
+                 rotate(angle, cx, cy))
+
+
+def fire_pit(logs):
+    fx, fy = FLAME
+    out = [shadow(fx, fy + 30, 60, 16, opacity=0.18),
+           ellipse(fx, fy + 24, 46, 15, "#6E6A66", outline=darker("#6E6A66"))]
+    ring = []
+    for i in range(11):
+        a = math.pi * 2 * i / 11
+        ring.append((fx + math.cos(a) * 52, fy + 24 + math.sin(a) * 19, 11 - 2 * math.sin(a) * (a > math.pi)))
+    back = sorted(ring, key=lambda p: p[1])
+    stones = [blob([(x - r, y + 2), (x - r * 0.6, y - r * 0.7), (x + r * 0.5, y - r * 0.8), (x + r, y + 1),
+                    (x + r * 0.4, y + r * 0.7), (x - r * 0.5, y + r * 0.7)], ROCK) for x, y, r in back]
+    out += stones[:5]
+    if logs == 0:
+        out += [ellipse(fx, fy + 20, 30, 9, "#9B958F", outline=False),
+                fire_log(fx - 4, fy + 16, -10, 46, wood="#3B2A1E"),
+                stroke("M%.1f %.1f q-8 -12 0 -22 q8 -10 0 -20" % (fx + 4, fy + 6), GREY, sw=4, opacity=0.6)]
+    else:
+        out.append(ellipse(fx, fy + 18, 28 + 3 * logs, 9, FIRE, outline=False, opacity=0.85))
+        out.append(ellipse(fx, fy + 16, 16 + 2 * logs, 5, FIRE_LIGHT, outline=False, opacity=0.9))
+        for dx, dy, lift in FIRE_LOGS[:logs]:
+            angle = 90 - math.degrees(math.atan2(lift + 30, dx * 1.6)) if dx else -90
+            out.append(fire_log(fx + dx * 0.7, fy + 14 + dy + lift * 0.5, angle * 0.5 + (12 if dx > 0 else -12)))
+        glow = [circle(fx + dx, fy + 10 + dy, 3.5, FIRE_LIGHT, outline=False) for dx, dy in ((-8, 2), (6, 4), (0, -2))]
+        out += glow[:max(1, logs - 2)]
+    out += stones[5:]
+    return out
+
+
+def make_fire():
+    for n in range(6):
+        save("MP_Fire_%d" % n, FIRE_W, FIRE_H, *fire_pit(n))
+
+
+# ====================================================================== rain
+
+def make_rain():
+    for k in (1, 2):
+        rnd = random.Random(41)
+        # the second frame is the first a half step further down the wind
+        shift = "translate(%d %d)" % ((0, 0), (-6, 16))[k - 1]
+        save_full("MP_Rain_%d" % k, group([rain(rnd, 220, TOP - 40, BOTTOM)], shift),
+                  rect(0, TOP, W, BOTTOM - TOP, "#3A4A5A", outline=False, opacity=0.12))
+
+
+# ====================================================================== meters
+
+# Meter icons are button-scaled and their bar hangs at x 90 of the (wide) picture, the count at
+# (width / 2 - 25, height / 2 + 25) from the lower left: the icon sits lower left of the plate,
+# the count above it, the bar on the right.  Drawn 96 wide, widened to 120.
+LIFE_W, LIFE_H = 120, 90
+LIFE_NARROW = LIFE_W / BTN_WIDE
+
+
+def icon_bottle(cx, cy, s=1.0):
+    glass = "#7FCFA8"
+    body = [(cx - 12 * s, cy - 6 * s), (cx - 5 * s, cy - 14 * s), (cx - 5 * s, cy - 24 * s), (cx + 5 * s, cy - 24 * s),
+            (cx + 5 * s, cy - 14 * s), (cx + 12 * s, cy - 6 * s), (cx + 12 * s, cy + 26 * s), (cx - 12 * s, cy + 26 * s)]
+    return group([path(rounded_poly(body, 4 * s), glass),
+                  rect(cx - 6 * s, cy - 32 * s, 12 * s, 9 * s, WOOD, rx=2 * s, outline=DARK_WOOD, sw=2),
+                  path(rounded_poly([(cx - 7 * s, cy + 2 * s), (cx + 7 * s, cy - 2 * s), (cx + 8 * s, cy + 18 * s),
+                                     (cx - 6 * s, cy + 21 * s)], 2 * s), PANEL, outline=darker(PANEL, 0.6), sw=2),
+                  highlight(cx - 6 * s, cy + 4 * s, 2.5 * s, 12 * s, opacity=0.55)], rotate(18, cx, cy))
+
+
+def icon_rest(cx, cy, s=1.0):
+    return icon_moon(cx - 4 * s, cy + 2 * s, s)
+
+
+LIFE_ICONS = {1: (icon_logs, WOOD), 2: (icon_bottle, "#4FA88A"), 3: (icon_drop, SEA), 4: (icon_fish, FIRE),
+              5: (icon_flame, DANGER), 6: (icon_rest, "#8E5BD0")}
+
+
+def meter_plate(ring):
+    w, h = LIFE_NARROW, LIFE_H
+    return "".join([rect(3, 7, w - 6, h - 10, BLACK, rx=18, outline=False, opacity=0.22),
+                    rect(3, 3, w - 6, h - 10, WOOD, rx=18, outline=DARK_WOOD, sw=3),
+                    rect(9, 9, w - 18, h - 22, PANEL, rx=13, outline=darker(ring, 0.8), sw=2.5),
+                    rect(14, 12, w - 28, 8, WHITE, rx=4, outline=False, opacity=0.6)])
+
+
+def make_meters():
+    for i, (icon, ring) in LIFE_ICONS.items():
+        if i == 2:
+            # no bar on the bottle meter: the bottle takes its place beside the count
+            art = icon(LIFE_NARROW / 2 + 8, 44, 0.95)
+        else:
+            art = icon(30, 52, 0.72)
+        wide = stretch_x([meter_plate(ring), art], BTN_WIDE)
+        save("MP_Life_%d" % i, LIFE_W, LIFE_H, wide)
+    # the bar and its trough are children of the icon and so share its squeeze
+    bw, bh = 30, 80
+    trough = [rect(2, 2, bw / BTN_WIDE - 4, bh - 4, darker(WOOD, 0.55), rx=9, outline=DARK_WOOD, sw=3),
+              rect(5, 5, bw / BTN_WIDE - 10, bh - 10, "#3B2A1E", rx=6, outline=False)]
+    save("MP_Progress_BG", bw, bh, stretch_x(trough, BTN_WIDE))
+    fw, fh = 20, 70
+    for k, fill in enumerate((GREEN, COIN, FIRE, DANGER), start=1):
+        bar = [rect(1, 1, fw / BTN_WIDE - 2, fh - 2, fill, rx=6, outline=darker(fill, 0.7), sw=2),
+               rect(3.5, 5, 3.5, fh - 12, WHITE, rx=1.75, outline=False, opacity=0.45)]
+        save("MP_Progress_%d" % k, fw, fh, stretch_x(bar, BTN_WIDE))
+
+
+def make_raft_button():
+    icon_button("IG_RM_raft", 38, GREEN, lambda x, y: icon_raft(x, y + 2, 1.05))
+
+
+# ====================================================================== instruction pages
+
+# A page is a 1024 x 768 picture laid over the hub's middle; its close button sits at (800, 620)
+# from the lower left, the page buttons at (718, 163) and (305, 163), so the panel runs between.
+PAGE_W, PAGE_H = 1024, 768
+PAGE_BOX = (226, flip_y(PAGE_H, 620), 572, 494)   # x, y, w, h (SVG rows)
+PAGES = 9
+
+
+def icon_tsunami(cx, cy, s=1.0):
+    d = ("M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f Z" % (
+        cx - 30 * s, cy + 22 * s, cx - 26 * s, cy - 22 * s, cx + 6 * s, cy - 26 * s,
+        cx + 30 * s, cy - 26 * s, cx + 26 * s, cy - 6 * s, cx + 8 * s, cy - 14 * s, cx + 6 * s, cy + 2 * s,
+        cx + 30 * s, cy + 22 * s))
+    return path(d, SEA) + stroke("M%.1f %.1f q10 -16 28 -16" % (cx - 16 * s, cy - 2 * s), FOAM, sw=4 * s)
+
+
+def icon_jack(cx, cy, s=1.0):
+    return jack.waving(cx, cy - 20 * s, 0.5 * s)
+
+
+# page: (title, words, icon, badge ring)
+PAGE_TEXT = [
+    ("Welcome, Castaway!", "Keep Jack alive and get him off the island before the tsunami.", icon_jack, LEAF),
+    ("Logs", "Collect drifting logs for the fire and the raft. Mind the sharks!", icon_logs, WOOD),
+    ("Message Bottles", "Throw bottles into the sea. Enough of them may bring a rescue boat.", icon_bottle, "#4FA88A"),
+    ("Water", "Collect fresh water in coconuts. Jack needs it every day.", icon_drop, SEA),
+    ("Fish", "Spear fish to keep Jack fed.", icon_fish, FIRE),
+    ("Fire", "Put logs on the fire. If it goes out, Jack is lost.", icon_flame, DANGER),
+    ("Rest", "Sleep or play to get Jack's strength back.", icon_rest, "#8E5BD0"),
+    ("Raft", "Build a raft from logs and sail away!", icon_raft, GREEN),
+    ("Days", "Every task takes a day. On day 30 the tsunami comes!", icon_tsunami, SEA),
+]
+
+
+def page_dots(cx, cy, page):
+    out = []
+    for k in range(PAGES):
+        x = cx + (k - (PAGES - 1) / 2.0) * 22
+        on = k == page
+        out.append(circle(x, cy, 7 if on else 5, COIN if on else lighter(DARK_WOOD, 0.5),
+                          outline=DARK_WOOD if on else False, sw=2))
+    return "".join(out)
+
+
+def make_pages():
+    x, y, w, h = PAGE_BOX
+    cx = x + w / 2.0
+    for page, (title, words, icon, ring) in enumerate(PAGE_TEXT):
+        body = [panel(x, y, w, h),
+                label(title, cx, y + 68, 44, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=6),
+                circle(cx, y + 176, 62, ring, outline=darker(ring, 0.55), sw=4),
+                circle(cx, y + 176, 52, PANEL, outline=darker(ring, 0.7), sw=2),
+                icon(cx, y + 176, 1.25),
+                lines(wrap(words, 32, w - 90), cx, y + 318, 32, leading=1.2, fill=TEXT, outline=False),
+                page_dots(cx, flip_y(PAGE_H, 163), page)]
+        save("PA_IS_popup_%d" % page, PAGE_W, PAGE_H, *body)
+
+
+def page_button(name, forward):
+    w, h = 120, 70
+    arrow = [(-26, 0), (-2, -22), (-2, -9), (24, -9), (24, 9), (-2, 9), (-2, 22)]
+    pts = [(w / 2 + (-px if forward else px), h / 2 - 4 + py) for px, py in arrow]
+    save(name, w, h, pill_button(4, 4, w - 8, h - 6, GREEN), path(rounded_poly(pts, 3), WHITE, outline=TEXT))
+
+
+def make_page_buttons():
+    page_button("PA_IS_Next", True)
+    page_button("PA_IS_Pre", False)
+
+
+# The arrow pictures hang at design (694, 426) under the page; each points from the page's edge at
+# the part of the hub its page tells of.  One size for all, wide enough to reach both edges.
+ARROW_W, ARROW_H = 1400, 760
+ARROW_AT = (694, 426)
+LIFE_Y = (657, 559, 461, 363, 265, 167)
+# page: (tail, tip) in design points, or None
+ARROW_PATHS = [None] + [((830, y), (905, y)) for y in LIFE_Y] + [((135, 300), (135, 190)), ((512, 628), (512, 688))]
+
+
+def arrow_point(p):
+    return (p[0] - ARROW_AT[0] + ARROW_W / 2.0, ARROW_AT[1] - p[1] + ARROW_H / 2.0)
+
+
+def pointer(tail, tip):
+    (x0, y0), (x1, y1) = tail, tip
+    ln = math.hypot(x1 - x0, y1 - y0)
+    ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    shape = [(0, -9), (ln - 30, -9), (ln - 30, -22), (ln, 0), (ln - 30, 22), (ln - 30, 9), (0, 9)]
+    pts = [(x0 + px, y0 + py) for px, py in shape]
+    return group([path(rounded_poly(pts, 3), FIRE_LIGHT, outline=DARK_WOOD, sw=4),
+                  line(x0 + 6, y0 - 3, x0 + ln - 34, y0 - 3, WHITE, sw=3, opacity=0.5)], rotate(ang, x0, y0))
+
+
+def make_arrows():
+    for page, ends in enumerate(ARROW_PATHS):
+        items = [pointer(arrow_point(ends[0]), arrow_point(ends[1]))] if ends else []
+        save("PA_IS_Arroq_%d" % page, ARROW_W, ARROW_H, *items)
+
+
+# ====================================================================== popups
+
+def popup(w, h, icon, ring, rows):
+    """A panel with an icon badge on top; rows are (words, size, colour, outlined), centred together
+    in the panel below the badge."""
+    out = [panel(0, 36, w - 4, h - 44), header_badge(w / 2 - 2, 42, icon, ring)]
+    gap = 16
+    wrapped = [(wrap(words, size, w - 90), size, fill, outlined) for words, size, fill, outlined in rows]
+    total = sum(len(r) * size * 1.2 for r, size, _, _ in wrapped) + gap * (len(rows) - 1)
+    top = (84 + h - 24) / 2.0 - total / 2.0
+    for rows_, size, fill, outlined in wrapped:
+        for row in rows_:
+            out.append(label(row, w / 2 - 2, top + size * 0.6, size, fill=fill,
+                             outline=DARK_WOOD if outlined else False, ow=5))
+            top += size * 1.2
+        top += gap
+    return out
+
+
+HINT = mix(TEXT, PANEL, 0.45)
+
+
+def make_popups():
+    save("IG_PA_Gamecomplate", 620, 400, *popup(620, 400, icon_raft, GREEN, [
+        ("You Escaped!", 56, FIRE_LIGHT, True), ("Jack is off the island at last.", 34, TEXT, False),
+        ("Tap to go on", 26, HINT, False)]))
+    save("PA_IS_Boat", 620, 400, *popup(620, 400, lambda x, y, s: icon_ship(x, y, s), SEA, [
+        ("A Boat Is Here!", 56, FIRE_LIGHT, True), ("Drag Jack onto the boat to be rescued.", 34, TEXT, False),
+        ("Tap to go on", 26, HINT, False)]))
+    # the game-over words are a label the hub lays over the middle: five lines of 50 points
+    w, h = 580, 500
+    save("IG_CP_pop", w, h, panel(0, 40, w - 4, h - 44), header_badge(w / 2 - 2, 44, icon_tsunami, SEA))
+
+
+def icon_ship(cx, cy, s=1.0):
+    return "".join([
+        path(rounded_poly([(cx - 30 * s, cy), (cx + 30 * s, cy), (cx + 22 * s, cy + 16 * s), (cx - 20 * s, cy + 16 * s)],
+                          3 * s), HULL_RED),
+        rect(cx - 4 * s, cy - 16 * s, 24 * s, 16 * s, HULL_WHITE, rx=3 * s, outline=darker(GREY, 0.6), sw=2),
+        line(cx + 6 * s, cy - 16 * s, cx + 6 * s, cy - 30 * s, DARK_WOOD, sw=3),
+        polygon([(cx + 7 * s, cy - 30 * s), (cx + 22 * s, cy - 26 * s), (cx + 7 * s, cy - 22 * s)], COIN, sw=2),
+        stroke("M%.1f %.1f q8 -5 16 0 q8 5 16 0 q8 -5 16 0 q8 5 16 0" % (cx - 32 * s, cy + 20 * s), SEA, sw=4 * s),
+    ])
+
+
+# ====================================================================== tsunami
+
+# The clock hangs from above the window: the hub puts its time at (148, 21) from the lower left,
+# and the top of the window cuts through the ropes.
+TIMER_W, TIMER_H = 300, 134
+TIMER_TEXT = (148, flip_y(TIMER_H, 21))
+
+
+def make_timer():
+    tx, ty = TIMER_TEXT
+    board = (tx - 106, ty - 24, 212, 43)
+    out = [rope(tx - 78, 0, board[1] + 6), rope(tx + 78, 0, board[1] + 6),
+           wood_board(*board, rx=12, planks=1, nails=False),
+           rect(tx - 46, ty - 16, 92, 32, PANEL, rx=8, outline=DARK_WOOD, sw=2.5),
+           icon_tsunami(tx - 76, ty - 3, 0.5), icon_flame(tx + 76, ty - 3, 0.4)]
+    save("IG_TS_Timer", TIMER_W, TIMER_H, *out)
+
+
+FLOAT_W, FLOAT_H = 320, 200
+
+
+def make_floating():
+    """Jack clinging to a plank once the sea has swallowed the island."""
+    s = 1.1
+    hx, hy = 150, 70
+    arms = ([(-20, 32), (-42, 52), (-60, 66)], [(20, 32), (44, 52), (66, 64)])
+    out = [ellipse(FLOAT_W / 2, 160, 150, 22, DEEP_SEA, outline=False, opacity=0.35),
+           jack.jack(hx, hy, s, arms=(), legs=False, hat=False, wet=True, eyes="wide", mouth="o", brows="worried")]
+    plank = mix(WOOD, TRUNK, 0.3)
+    out += [group([rect(20, 128, 280, 34, plank, rx=14, outline=DARK_WOOD),
+                   line(40, 138, 200, 136, darker(plank, 0.75), sw=2.5), line(120, 150, 280, 151, darker(plank, 0.75), sw=2),
+                   rect(32, 131, 200, 6, WHITE, rx=3, outline=False, opacity=0.2)], rotate(-4, 160, 145))]
+    for arm in arms:
+        pts = [(hx + px * s, hy + py * s) for px, py in arm]
+        out.append(limb(pts, SKIN, 9 * s))
+        out.append(circle(pts[-1][0], pts[-1][1], 6.5 * s, SKIN))
+    foam = "M0 170 q20 -10 40 0 q20 10 40 0 q20 -10 40 0 q20 10 40 0 q20 -10 40 0 q20 10 40 0 q20 -10 40 0 q20 10 40 0"
+    out += [stroke(foam, FOAM, sw=7), stroke(foam, WHITE, sw=2.5, opacity=0.8),
+            ellipse(60, 186, 16, 4, FOAM, outline=False, opacity=0.7), ellipse(250, 190, 20, 4, FOAM, outline=False, opacity=0.7)]
+    # the hat drifts off beside him
+    out.append(group([ellipse(0, 0, 30, 7, SAND), rect(-14, -18, 28, 16, SAND, rx=7),
+                      rect(-14, -8, 28, 5, DANGER, outline=False)], "translate(276 112) rotate(18)"))
+    save("IG_TS_floating", FLOAT_W, FLOAT_H, *out)
+
+
+TSUNAMI_FRAMES = 28
+RISE, COVERED = 6, 14  # the wave rises until this frame, has covered everything by that one
+
+
+def wave_front(front_x, crest_y, k):
+    """The water behind a breaking front at front_x, its crest curling over to the left."""
+    rnd = random.Random(100 + k)
+    pts = [(W + 80, BOTTOM + 20), (W + 80, crest_y - 40)]
+    pts += [(front_x + 220, crest_y - 30), (front_x + 60, crest_y - 60), (front_x - 40, crest_y - 30),
+            (front_x - 70, crest_y + 30), (front_x - 20, crest_y + 60), (front_x + 20, crest_y + 40)]
+    y = crest_y + 80
+    while y < BOTTOM + 20:
+        pts.append((front_x + 30 + rnd.uniform(-40, 10) + (y - crest_y) * 0.12, y))
+        y += 90
+    pts.append((front_x + 30 + (BOTTOM - crest_y) * 0.12, BOTTOM + 20))
+    body = path(smooth(pts), SEA, outline=DEEP_SEA, sw=4)
+    curl = stroke("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (front_x + 200, crest_y - 24, front_x + 40, crest_y - 70,
+                                                     front_x - 40, crest_y - 20), FOAM, sw=16)
+    spray = [circle(front_x - 50 + rnd.uniform(-60, 60), crest_y - 40 + rnd.uniform(-70, 70), rnd.uniform(5, 13),
+                    FOAM, outline=False, opacity=0.85) for _ in range(14)]
+    lines_ = [stroke("M%.1f %.1f q40 -14 90 0" % (front_x + rnd.uniform(60, 600), rnd.uniform(crest_y + 40, BOTTOM)),
+                     FOAM, sw=5, opacity=0.6) for _ in range(12)]
+    bands = [path(smooth([(front_x + 120 + i * 180, crest_y - 20), (W + 80, crest_y - 10 + i * 40),
+                          (W + 80, BOTTOM + 20), (front_x + 160 + i * 200, BOTTOM + 20)]), DEEP_SEA,
+                  outline=False, opacity=0.25) for i in range(2)]
+    return [body] + bands + lines_ + [curl] + spray
+
+
+def tsunami_frame(k):
+    if k <= RISE:
+        t = k / float(RISE)
+        front = W + 120 - 360 * t
+        crest = 620 - 420 * t
+        return wave_front(front, crest, k)
+    if k <= COVERED:
+        t = (k - RISE) / float(COVERED - RISE)
+        front = W - 240 - (W + 200) * t
+        crest = 200 - 320 * t
+        out = wave_front(front, crest, k)
+        if k == COVERED:
+            out.insert(0, rect(0, TOP, W, BOTTOM - TOP, SEA, outline=False))
+        return out
+    # the flood settles into the open sea, thinning frame by frame down to a few drifting streaks
+    t = (k - COVERED) / float(TSUNAMI_FRAMES - COVERED)
+    rnd = random.Random(300 + k)
+    out = [rect(0, TOP, W, BOTTOM - TOP, SEA, outline=False, opacity=round(0.95 * (1 - t) ** 1.5, 3))]
+    out.append(wave_marks(rnd, int(50 * (1 - t)) + 4, 0, TOP, W, BOTTOM, opacity=round(0.6 * (1 - t) + 0.05, 3),
+                          size=(30, 60)))
+    return out
+
+
+def make_tsunami():
+    for k in range(1, TSUNAMI_FRAMES + 1):
+        save_full("IG_LC_TsunamiEffect_%d" % k, *tsunami_frame(k))
+
+
+STORM_W, STORM_H = 1024, 400
+STORM_CLOUD = "#4B5563"
+
+
+def storm_frame(k):
+    rnd = random.Random(500)
+    drift = 12 * math.sin(2 * math.pi * (k - 1) / 8)
+    out = [rect(0, 0, STORM_W, STORM_H, "#2E3744", outline=False, opacity=0.35)]
+    for _ in range(26):
+        x, y, r = rnd.uniform(-40, STORM_W + 40), rnd.uniform(40, 300), rnd.uniform(50, 110)
+        out.append(circle(x + drift * (y / 300.0), y, r, mix(STORM_CLOUD, "#1F2630", rnd.uniform(0, 0.6)),
+                          outline=False))
+    if k in (3, 6):
+        x = 300 if k == 3 else 720
+        bolt = [(x, 180), (x - 30, 270), (x - 6, 270), (x - 40, 390), (x + 30, 250), (x + 4, 250), (x + 30, 180)]
+        out += [rect(0, 0, STORM_W, STORM_H, WHITE, outline=False, opacity=0.15),
+                polygon(bolt, FIRE_LIGHT, outline=FIRE, sw=3)]
+    for _ in range(60):
+        x, y = rnd.uniform(0, STORM_W), rnd.uniform(200, STORM_H) + (k * 17) % 40
+        out.append(line(x, y, x - 8, y + 24, "#C9D6E2", sw=2, opacity=0.4))
+    return out
+
+
+def make_storm():
+    for k in range(1, 9):
+        save("IG_TS_Storm_%d" % k, STORM_W, STORM_H, *storm_frame(k))
+
+
+def main():
+    make_char()
+    make_char_on_raft()
+    make_panda()
+    make_ship()
+    make_fire()
+    make_rain()
+    make_meters()
+    make_raft_button()
+    make_pages()
+    make_page_buttons()
+    make_arrows()
+    make_popups()
+    make_timer()
+    make_floating()
+    make_tsunami()
+    make_storm()
+
+
+if __name__ == "__main__":
+    main()
