@@ -154,7 +154,7 @@ GLASS = "#BFE6FA"
 
 def make_ship():
     """A small rescue boat, bow to the left, waterline near the bottom."""
-    water = 186
+    water = 182
     hull = [(14, 118), (372, 118), (386, 112), (362, water), (70, water)]
     out = [ellipse(200, water + 6, 180, 10, DEEP_SEA, outline=False, opacity=0.3),
            path(rounded_poly(hull, 6), HULL_WHITE, outline=darker(GREY, 0.6)),
@@ -177,7 +177,8 @@ def make_ship():
     foam = "M20 %d q20 -10 40 0 q20 10 40 0 q30 -8 60 0 q40 8 80 0 q40 -8 80 0 q30 8 60 0 q20 -6 40 0" % water
     out += [stroke(foam, FOAM, sw=6), stroke(foam, WHITE, sw=2, opacity=0.8),
             path("M8 %d q-6 -14 12 -22 q-4 12 8 22 z" % water, FOAM, outline=lighter(SEA, 0.3), sw=2)]
-    save("IG_PA_ship", SHIP_W, SHIP_H, *out)
+    # drawn a little low in its frame so the flag stays below the top of the window
+    save("IG_PA_ship", SHIP_W, SHIP_H, group(out, translate(0, 8)))
 
 
 # ====================================================================== camp fire
@@ -186,40 +187,45 @@ def make_ship():
 # logs cross there; the picture only holds the stones, the wood and the glow.
 FIRE_W, FIRE_H = 140, 140
 FLAME = (69, flip_y(FIRE_H, 66))
-FIRE_LOGS = ((-22, 5, 0), (24, 4, 0), (-10, 1, -14), (14, 0, -12), (0, -8, -22))
+# (foot, top) of each piece of wood, from the flame point: two lie crossed in the pit, the rest
+# lean together over them, tips under the flames.
+FIRE_LOGS = (((-34, 22), (30, 12)), ((32, 24), (-30, 12)), ((-40, 16), (-4, -10)), ((38, 14), (4, -10)),
+             ((-12, 30), (2, -12)))
 
 
-def fire_log(cx, cy, angle, ln=62, wood=mix(TRUNK, WOOD, 0.4)):
-    return group([rect(cx - ln / 2, cy - 8, ln, 16, wood, rx=8, outline=DARK_WOOD),
-                  line(cx - ln / 2 + 10, cy - 2, cx + ln / 2 - 16, cy - 3, darker(wood, 0.75), sw=2),
-                  ellipse(cx + ln / 2 - 5, cy, 5, 7.5, "#D9A86A", outline=DARK_WOOD, sw=2)],
-                 rotate(angle, cx, cy))
+def fire_log(a, b, wood=mix(TRUNK, WOOD, 0.4), thick=15):
+    """A piece of wood from a to b, its cut end at b."""
+    (x0, y0), (x1, y1) = a, b
+    ln = math.hypot(x1 - x0, y1 - y0)
+    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    return group([rect(x0, y0 - thick / 2, ln, thick, wood, rx=thick / 2, outline=DARK_WOOD),
+                  line(x0 + 8, y0 - 2, x0 + ln - 14, y0 - 2, darker(wood, 0.75), sw=2),
+                  ellipse(x0 + ln - 4, y0, 4.5, thick / 2 - 0.5, "#D9A86A", outline=DARK_WOOD, sw=2)],
+                 rotate(angle, x0, y0))
 
 
 def fire_pit(logs):
     fx, fy = FLAME
-    out = [shadow(fx, fy + 30, 60, 16, opacity=0.18),
-           ellipse(fx, fy + 24, 46, 15, "#6E6A66", outline=darker("#6E6A66"))]
+    out = [shadow(fx, fy + 38, 60, 14, opacity=0.18),
+           ellipse(fx, fy + 30, 46, 15, "#6E6A66", outline=darker("#6E6A66"))]
     ring = []
     for i in range(11):
         a = math.pi * 2 * i / 11
-        ring.append((fx + math.cos(a) * 52, fy + 24 + math.sin(a) * 19, 11 - 2 * math.sin(a) * (a > math.pi)))
-    back = sorted(ring, key=lambda p: p[1])
+        ring.append((fx + math.cos(a) * 52, fy + 30 + math.sin(a) * 19, 11 - 2 * math.sin(a) * (a > math.pi)))
     stones = [blob([(x - r, y + 2), (x - r * 0.6, y - r * 0.7), (x + r * 0.5, y - r * 0.8), (x + r, y + 1),
-                    (x + r * 0.4, y + r * 0.7), (x - r * 0.5, y + r * 0.7)], ROCK) for x, y, r in back]
+                    (x + r * 0.4, y + r * 0.7), (x - r * 0.5, y + r * 0.7)], ROCK) for x, y, r in sorted(ring, key=lambda p: p[1])]
     out += stones[:5]
+    at = lambda p: (fx + p[0], fy + p[1])
     if logs == 0:
-        out += [ellipse(fx, fy + 20, 30, 9, "#9B958F", outline=False),
-                fire_log(fx - 4, fy + 16, -10, 46, wood="#3B2A1E"),
-                stroke("M%.1f %.1f q-8 -12 0 -22 q8 -10 0 -20" % (fx + 4, fy + 6), GREY, sw=4, opacity=0.6)]
+        out += [ellipse(fx, fy + 26, 30, 9, "#9B958F", outline=False),
+                fire_log(at((-26, 28)), at((22, 20)), wood="#3B2A1E"),
+                stroke("M%.1f %.1f q-8 -12 0 -22 q8 -10 0 -20" % (fx + 4, fy + 12), GREY, sw=4, opacity=0.6)]
     else:
-        out.append(ellipse(fx, fy + 18, 28 + 3 * logs, 9, FIRE, outline=False, opacity=0.85))
-        out.append(ellipse(fx, fy + 16, 16 + 2 * logs, 5, FIRE_LIGHT, outline=False, opacity=0.9))
-        for dx, dy, lift in FIRE_LOGS[:logs]:
-            angle = 90 - math.degrees(math.atan2(lift + 30, dx * 1.6)) if dx else -90
-            out.append(fire_log(fx + dx * 0.7, fy + 14 + dy + lift * 0.5, angle * 0.5 + (12 if dx > 0 else -12)))
-        glow = [circle(fx + dx, fy + 10 + dy, 3.5, FIRE_LIGHT, outline=False) for dx, dy in ((-8, 2), (6, 4), (0, -2))]
-        out += glow[:max(1, logs - 2)]
+        out.append(ellipse(fx, fy + 26, 28 + 3 * logs, 9, FIRE, outline=False, opacity=0.85))
+        out.append(ellipse(fx, fy + 24, 16 + 2 * logs, 5, FIRE_LIGHT, outline=False, opacity=0.9))
+        for foot, top in FIRE_LOGS[:logs]:
+            out.append(fire_log(at(foot), at(top)))
+        out += [circle(fx + dx, fy + dy, 3.5, FIRE_LIGHT, outline=False) for dx, dy in ((-10, 22), (8, 24), (0, 16))]
     out += stones[5:]
     return out
 
@@ -351,11 +357,11 @@ def make_pages():
     cx = x + w / 2.0
     for page, (title, words, icon, ring) in enumerate(PAGE_TEXT):
         body = [panel(x, y, w, h),
-                label(title, cx, y + 68, 44, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=6),
+                label(title, cx, y + 70, 52, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=6),
                 circle(cx, y + 176, 62, ring, outline=darker(ring, 0.55), sw=4),
                 circle(cx, y + 176, 52, PANEL, outline=darker(ring, 0.7), sw=2),
                 icon(cx, y + 176, 1.25),
-                lines(wrap(words, 32, w - 90), cx, y + 318, 32, leading=1.2, fill=TEXT, outline=False),
+                lines(wrap(words, 36, w - 90), cx, y + 322, 36, leading=1.2, fill=TEXT, outline=False),
                 page_dots(cx, flip_y(PAGE_H, 163), page)]
         save("PA_IS_popup_%d" % page, PAGE_W, PAGE_H, *body)
 
@@ -448,19 +454,18 @@ def icon_ship(cx, cy, s=1.0):
 
 # ====================================================================== tsunami
 
-# The clock hangs from above the window: the hub puts its time at (148, 21) from the lower left,
-# and the top of the window cuts through the ropes.
-TIMER_W, TIMER_H = 300, 134
+# The clock sits beside the day card at the top; the hub puts its time at (148, 21) from the
+# lower left.
+TIMER_W, TIMER_H = 300, 62
 TIMER_TEXT = (148, flip_y(TIMER_H, 21))
 
 
 def make_timer():
     tx, ty = TIMER_TEXT
-    board = (tx - 106, ty - 24, 212, 43)
-    out = [rope(tx - 78, 0, board[1] + 6), rope(tx + 78, 0, board[1] + 6),
-           wood_board(*board, rx=12, planks=1, nails=False),
-           rect(tx - 46, ty - 16, 92, 32, PANEL, rx=8, outline=DARK_WOOD, sw=2.5),
-           icon_tsunami(tx - 76, ty - 3, 0.5), icon_flame(tx + 76, ty - 3, 0.4)]
+    board = (tx - 110, ty - 34, 220, 53)
+    out = [wood_board(*board, rx=14, planks=1, nails=False),
+           rect(tx - 48, ty - 17, 96, 33, PANEL, rx=8, outline=DARK_WOOD, sw=2.5),
+           icon_tsunami(tx - 80, ty - 8, 0.55), icon_flame(tx + 80, ty - 8, 0.42)]
     save("IG_TS_Timer", TIMER_W, TIMER_H, *out)
 
 
@@ -496,27 +501,36 @@ RISE, COVERED = 6, 14  # the wave rises until this frame, has covered everything
 
 
 def wave_front(front_x, crest_y, k):
-    """The water behind a breaking front at front_x, its crest curling over to the left."""
+    """The water behind a breaking front at front_x: a lip curling over to the left at crest_y, a
+    hollow under it, the face running down to a foaming foot."""
     rnd = random.Random(100 + k)
-    pts = [(W + 80, BOTTOM + 20), (W + 80, crest_y - 40)]
-    pts += [(front_x + 220, crest_y - 30), (front_x + 60, crest_y - 60), (front_x - 40, crest_y - 30),
-            (front_x - 70, crest_y + 30), (front_x - 20, crest_y + 60), (front_x + 20, crest_y + 40)]
-    y = crest_y + 80
-    while y < BOTTOM + 20:
-        pts.append((front_x + 30 + rnd.uniform(-40, 10) + (y - crest_y) * 0.12, y))
-        y += 90
-    pts.append((front_x + 30 + (BOTTOM - crest_y) * 0.12, BOTTOM + 20))
-    body = path(smooth(pts), SEA, outline=DEEP_SEA, sw=4)
-    curl = stroke("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (front_x + 200, crest_y - 24, front_x + 40, crest_y - 70,
-                                                     front_x - 40, crest_y - 20), FOAM, sw=16)
-    spray = [circle(front_x - 50 + rnd.uniform(-60, 60), crest_y - 40 + rnd.uniform(-70, 70), rnd.uniform(5, 13),
-                    FOAM, outline=False, opacity=0.85) for _ in range(14)]
-    lines_ = [stroke("M%.1f %.1f q40 -14 90 0" % (front_x + rnd.uniform(60, 600), rnd.uniform(crest_y + 40, BOTTOM)),
-                     FOAM, sw=5, opacity=0.6) for _ in range(12)]
-    bands = [path(smooth([(front_x + 120 + i * 180, crest_y - 20), (W + 80, crest_y - 10 + i * 40),
-                          (W + 80, BOTTOM + 20), (front_x + 160 + i * 200, BOTTOM + 20)]), DEEP_SEA,
-                  outline=False, opacity=0.25) for i in range(2)]
-    return [body] + bands + lines_ + [curl] + spray
+    fx, cy = front_x, crest_y
+    foot = BOTTOM + 20
+    back = [(W + 90, foot), (W + 90, cy + 30), (fx + 420, cy + 10), (fx + 240, cy - 30), (fx + 110, cy - 52)]
+    lip = [(fx + 10, cy - 40), (fx - 70, cy - 4), (fx - 96, cy + 44), (fx - 60, cy + 40), (fx - 26, cy + 30),
+           (fx + 6, cy + 60), (fx + 40, cy + 120)]
+    face = [(fx + 34, cy + 240), (fx + 10, min(cy + 380, foot - 60)), (fx - 30, foot)]
+    body = path(smooth(back + lip + face), SEA, outline=DEEP_SEA, sw=4)
+    shade = path(smooth([(fx + 240, cy + 30), (W + 90, cy + 110), (W + 90, foot), (fx + 200, foot), (fx + 140, cy + 220)]),
+                 DEEP_SEA, outline=False, opacity=0.35)
+    face_light = path(smooth([(fx + 18, cy + 64), (fx + 70, cy + 40), (fx + 120, cy + 160), (fx + 80, foot),
+                              (fx + 10, foot), (fx + 30, cy + 220)]), lighter(SEA, 0.25), outline=False, opacity=0.6)
+    hollow = path(smooth([(fx - 40, cy + 36), (fx + 2, cy + 26), (fx + 30, cy + 70), (fx + 8, cy + 66)]),
+                  DEEP_SEA, outline=False, opacity=0.7)
+    crest = "M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f" % (
+        fx + 380, cy + 4, fx + 230, cy - 40, fx + 110, cy - 50, fx + 0, cy - 46, fx - 60, cy - 8,
+        fx - 90, cy + 20, fx - 92, cy + 40)
+    out = [body, shade, face_light, hollow, stroke(crest, darker(FOAM, 0.85), sw=24), stroke(crest, FOAM, sw=16)]
+    for _ in range(16):
+        out.append(circle(fx - 60 + rnd.uniform(-70, 80), cy - 10 + rnd.uniform(-80, 90), rnd.uniform(5, 14),
+                          FOAM, outline=False, opacity=0.9))
+    for _ in range(10):
+        x, y = fx + rnd.uniform(120, 700), rnd.uniform(cy + 60, BOTTOM)
+        out.append(stroke("M%.1f %.1f q40 -14 90 0" % (x, y), FOAM, sw=5, opacity=0.55))
+    bumps = [(fx - 60 + 40 * i + rnd.uniform(-8, 8), foot - 40 - rnd.uniform(0, 26)) for i in range(9)]
+    out.append(path(smooth([(fx - 90, foot + 10)] + bumps + [(fx + 300, foot + 10)]), FOAM, outline=lighter(SEA, 0.3),
+                    sw=3, opacity=0.9))
+    return out
 
 
 def tsunami_frame(k):
