@@ -246,7 +246,7 @@ def make_message_cards():
 # The throwing screen: the bottle lands near layer row 380 and bobs there between two water
 # layers; each water picture repeats every 1024 points, as its strips are laid end to end.
 BACK_WATER = row(430)
-TOP_WATER = row(382)
+TOP_WATER = row(356)
 
 
 def wrapped(rnd, n, y0, y1, draw):
@@ -285,7 +285,7 @@ def make_throwing_sea():
               wrapped(rnd, 30, BACK_WATER + 20, BOTTOM - 10, wave))
     save_full("IG_BV_Water_Top",
               linear_gradient("bt_front", [(0, SEA), (1, DEEP_SEA)], y1=TOP_WATER, y2=BOTTOM, user_space=True),
-              crest(TOP_WATER, 12, 128, "url(#bt_front)", opacity=0.88, sw=5),
+              crest(TOP_WATER, 12, 128, "url(#bt_front)", opacity=0.82, sw=5),
               wrapped(rnd, 26, TOP_WATER + 30, BOTTOM - 10, wave),
               wrapped(rnd, 8, TOP_WATER + 60, BOTTOM - 40,
                       lambda x, y, k: ellipse(x, y, 40 + 60 * k, 8 + 8 * k, lighter(SEA, 0.25),
