@@ -13,7 +13,7 @@ const Vec2 kHandAway{Hand_Indication::kOutOfSight, Hand_Indication::kOutOfSight}
 
 int Drain_Meter(int slot) {
     MPRemainLifeINT[slot] -= 2;
-    Store_Int_And_Flush(Slot_Key("ILG_MPRemainLifeINT", slot), MPRemainLifeINT[slot]);
+    Save_Global(MPRemainLifeINT[slot]);
     return MPRemainLifeINT[slot];
 }
 
@@ -24,13 +24,13 @@ bool Drain_Stock(int slot) {
         MPRemainLifeFLT[slot] = 0;
         return false;
     }
-    Store_Float_And_Flush(Slot_Key("ILG_MPRemainLifeFLT", slot), MPRemainLifeFLT[slot]);
+    Save_Global(MPRemainLifeFLT[slot]);
     return true;
 }
 
 void Store_Fire_Wood() {
     isFireWoodCNT = MPRemainLifeINT[5] / 2;
-    Store_Int_And_Flush("ILG_isFireWoodCNT", isFireWoodCNT);
+    Save_Global(isFireWoodCNT);
 }
 
 void Die(int reason, int type) {

@@ -1,7 +1,6 @@
 #include "game/task_screen.h"
 
 #include "engine/actions.h"
-#include "engine/store.h"
 #include "game/globals.h"
 #include "game/hand_indication.h"
 
@@ -54,7 +53,7 @@ void Task_Screen::Close_Obtain_Popup(bool nextDay) {
 
 void Task_Screen::Advance_Day() {
     DayCNT += 1;
-    SettingsStore::shared().setInt("ILG_Day", DayCNT);
+    Save_Global(DayCNT, Flush::No);
 }
 
 void Task_Screen::EnergyUnshedul() {

@@ -14,7 +14,7 @@ Ref<Scene> Deth_View::createScene(int type) {
 
 bool Deth_View::init() {
     // Recorded first, so the next main menu starts a new game even if the app dies on this screen.
-    Store_Bool_And_Flush("ILG_Reset", true);
+    Save_Key(Key::Reset, true);
 
     Bg_Sprite = Add(Sprite::create(Format("DV_DethBG_%d.png", WhichTypeDeth)), "Bg_Sprite");
     Bg_Sprite->setPosition(Centre());

@@ -33,7 +33,7 @@ MenuItemImage* Leave_Game::Add_Item(const char* picture, const std::string& name
 
 void Leave_Game::OkAction() {
     // The main menu resets a finished run while it is built, so the flag must be stored first.
-    Store_Bool_And_Flush("ILG_Reset", true);
+    Save_Key(Key::Reset, true);
     Tap_Sound();
     Replace_Screen(Screen_Id::Main_Screen, 0.5f);
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/audio.h"
-#include "engine/store.h"
 #include "game/globals.h"
 #include "game/host/obj_class.h"
 #include "game/menus/shop_screen_1.h"
@@ -42,7 +41,7 @@ bool Main_Screen::init() {
     BG_2 = Background("IG_MS_BG_2.png", "BG_2");
     BG_3 = Background("IG_MS_BG_3.png", "BG_3");
     Add_Foreground();
-    if (SettingsStore::shared().getBool("ILG_Reset")) Reset_All();
+    if (Read_Key(Key::Reset)) Reset_All();
     return true;
 }
 
@@ -129,25 +128,7 @@ void Main_Screen::Open_Shop_Popup() {
     addChild(Shop_Screen_1::create().get(), 120);
 }
 
-void Main_Screen::Reset_All() {
-    auto& store = SettingsStore::shared();
-    Store_Bool_And_Flush("ILG_RaftDone", false);
-    Store_Int_And_Flush("ILG_Day", 1);
-    Store_Int_And_Flush("ILG_isFireWoodCNT", 4);
-    Store_Int_And_Flush("ILG_RaftStatus", 0);
-    Store_Bool_And_Flush("ILG_RaftDone", false);
-    Store_Bool_And_Flush("ILG_Reset", false);
-    Store_Int_And_Flush("ILG_BottleThrueCNT", 0);
-    Write_Starting_Stocks();
-    Store_Bool_And_Flush("ILG_Reset", false);
-    DayCNT = store.getInt("ILG_Day");
-    isFireWoodCNT = store.getInt("ILG_isFireWoodCNT");
-    MPRemainLifeFLT[3] = store.getFloat(Slot_Key("ILG_MPRemainLifeFLT", 3));
-    MPRemainLifeFLT[4] = store.getFloat(Slot_Key("ILG_MPRemainLifeFLT", 4));
-    for (int i : {1, 2, 3, 4, 6}) MPRemainLifeINT[i] = store.getInt(Slot_Key("ILG_MPRemainLifeINT", i));
-    MPRemainLifeINT[5] = 2 * isFireWoodCNT;
-    for (int i = 1; i <= 5; ++i) FishSpear[i] = store.getInt(Slot_Key("ILG_FishSpear", i));
-}
+void Main_Screen::Reset_All() { Reset_Finished_Game(); }
 
 void Main_Screen::onTouchesEnded(const Touch&) {
     auto hit = [this](const Node* button) { return button->getBoundingBox().containsPoint(Touch_Pos); };

@@ -19,18 +19,15 @@ struct Shop_Item {
     Vec2 picture;
     Vec2 button;
     int price;
-    // What the item adds to, and the store key of that count.
-    int* count;
-    const char* keyPrefix;
-    int slot;
+    int* count;  // what the item adds to
 };
 
 // Items 0 to 3: spear of the first kind, spear of the second kind, message bottle, panda grab.
 const Shop_Item kItems[4] = {
-    {{329, 509}, {331, 460}, 25, &FishSpear[2], "ILG_FishSpear", 2},
-    {{517, 509}, {521, 460}, 40, &FishSpear[3], "ILG_FishSpear", 3},
-    {{704, 509}, {707, 460}, 40, &MPRemainLifeINT[2], "ILG_MPRemainLifeINT", 2},
-    {{517, 342}, {521, 295}, 70, &FishSpear[1], "ILG_FishSpear", 1},
+    {{329, 509}, {331, 460}, 25, &FishSpear[2]},
+    {{517, 509}, {521, 460}, 40, &FishSpear[3]},
+    {{704, 509}, {707, 460}, 40, &MPRemainLifeINT[2]},
+    {{517, 342}, {521, 295}, 70, &FishSpear[1]},
 };
 
 void Log_Button_Ended() { std::puts("Button clicked ENDED"); }
@@ -180,9 +177,9 @@ void Shop_Screen_1::onButtonClickIS(WidgetButton* sender, TouchEventType type) {
     // A reward may credit coins on the host's thread at any moment, so the balance check and the
     // debit happen as one step.
     if (!Spend_Coins(Item_Price_Label[index]->getTag())) return;
-    const Shop_Item& item = kItems[index];
-    *item.count += 1;
-    Store_Int_And_Flush(Slot_Key(item.keyPrefix, item.slot), *item.count);
+    int& count = *kItems[index].count;
+    count += 1;
+    Save_Global(count);
 }
 
 void Shop_Screen_1::Coin_Update() { Coin_Label->setString(Format("%d", isTotalCoin.load())); }

@@ -1,7 +1,7 @@
 #include "game/menus/story_screen.h"
 
 #include "engine/actions.h"
-#include "engine/store.h"
+#include "game/globals.h"
 
 using namespace engine;
 
@@ -32,7 +32,7 @@ void Story_Screen::Begin_Story(const Story_Caption& caption) {
     Skip_Label = Add(Label::create("Skip", "BradBunR.ttf", 50), "Skip_Label", 0, Skip_Button);
     Skip_Label->setPosition(size.width * 0.5f, size.height * 0.5f);
     // Skipping is only offered once the whole story has been seen.
-    Skip_Button->setVisible(SettingsStore::shared().getBool("ILG_Story"));
+    Skip_Button->setVisible(Read_Key(Key::Story));
 
     schedule([this](float) { Type_Char(); }, "Type_Char", 0.1f);
 }

@@ -1,6 +1,6 @@
 #include "game/menus/story_view_4.h"
 
-#include "engine/store.h"
+#include "game/globals.h"
 
 using namespace engine;
 
@@ -27,6 +27,6 @@ void Story_View_4::Closing_Beat() {
 }
 
 void Story_View_4::Replace_Scene() {
-    SettingsStore::shared().setBool("ILG_Story", true);
+    Save_Key(Key::Story, true, Flush::No);
     Story_Screen::Replace_Scene();
 }
