@@ -22,40 +22,58 @@ namespace {
 using engine::SettingsStore;
 using Value = SettingsStore::Value;
 
-// Every file the game made durable, as "KEY" -> "TYPE VALUE", taken the moment it was saved:
-// what a crash right after that moment would leave.
+std::map<std::string, std::string> Store_Entries(const SettingsStore& store) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : store.entries()) out[e.key] = SettingsStore::typeName(e.value) + ' ' + SettingsStore::formatValue(e.value);
+    return out;
+}
+
+// What a crash would leave on disk at each I/O step of every save the game makes: the file as
+// the next launch would load it, "KEY" -> "TYPE VALUE" (empty while there is no file yet).
 class Disk_Watch {
 public:
     explicit Disk_Watch(const std::filesystem::path& path) {
         path_ = path;
         std::lock_guard lock(mutex_);
-        saved_.clear();
+        files_.clear();
         SettingsStore::setSaveHook(&Disk_Watch::Reached, true);
     }
     ~Disk_Watch() { SettingsStore::setSaveHook(nullptr); }
 
-    std::vector<std::map<std::string, std::string>> Saved() const {
-        std::lock_guard lock(mutex_);
-        return saved_;
+    std::vector<std::map<std::string, std::string>> On_Disk() const {
+        std::vector<std::optional<std::string>> files;
+        {
+            std::lock_guard lock(mutex_);
+            files = files_;
+        }
+        const std::filesystem::path scratch = path_.string() + ".crashed";
+        std::vector<std::map<std::string, std::string>> out;
+        for (const auto& bytes : files) {
+            std::filesystem::remove(scratch);
+            if (bytes) std::ofstream(scratch, std::ios::binary) << *bytes;
+            SettingsStore loaded(scratch);
+            EXPECT_FALSE(loaded.recoveredFromCorruptFile()) << "a crash left a damaged file:\n" << bytes.value_or("");
+            out.push_back(Store_Entries(loaded));
+        }
+        std::filesystem::remove(scratch);
+        return out;
     }
 
 private:
-    static void Reached(SettingsStore::SaveStep step) {
-        if (step != SettingsStore::SaveStep::Saved) return;
-        std::ifstream in(path_);
-        std::map<std::string, std::string> entries;
-        std::string header;
-        std::getline(in, header);
-        for (std::string type, key, value; in >> type >> key >> value;) {
-            if (type != "end") entries[key] = type + ' ' + value;
+    static void Reached(SettingsStore::SaveStep) {
+        std::optional<std::string> bytes;
+        if (std::ifstream in{path_, std::ios::binary}) {
+            std::ostringstream text;
+            text << in.rdbuf();
+            bytes = text.str();
         }
         std::lock_guard lock(mutex_);
-        saved_.push_back(entries);
+        files_.push_back(bytes);
     }
 
     static inline std::filesystem::path path_;
     static inline std::mutex mutex_;
-    static inline std::vector<std::map<std::string, std::string>> saved_;
+    static inline std::vector<std::optional<std::string>> files_;
 };
 
 // The first launch's file, entry by entry: these keys and types are the file format.
@@ -73,12 +91,6 @@ const std::map<std::string, std::string> kFirstLaunchFile = {
     {"ILG_Reset", "bool false"},            {"ILG_Story", "bool false"},
     {"ILG_isFireWoodCNT", "int 4"},         {"ILG_isTotalCoin", "int 0"},
 };
-
-std::map<std::string, std::string> Store_Entries(const SettingsStore& store) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : store.entries()) out[e.key] = SettingsStore::typeName(e.value) + ' ' + SettingsStore::formatValue(e.value);
-    return out;
-}
 
 void Set_Raw(SettingsStore& store, const std::string& key, const Value& value) {
     if (auto* b = std::get_if<bool>(&value)) store.setBool(key, *b);
@@ -100,11 +112,11 @@ TEST(SavedState, TheFirstLaunchWritesTheKnownKeysAndReachesTheDiskAsOneSave) {
     Disk_Watch watch(h.storePath());
     h.boot();
     EXPECT_EQ(Store_Entries(h.store()), kFirstLaunchFile);
-    const auto saved = watch.Saved();
+    const auto saved = watch.On_Disk();
     ASSERT_FALSE(saved.empty()) << "the defaults must reach the disk";
     EXPECT_EQ(saved.back(), kFirstLaunchFile);
     for (const auto& file : saved) {
-        if (file.count("IG_FirstTimeLaunch")) {
+        if (!file.empty()) {
             EXPECT_EQ(file, kFirstLaunchFile) << "a launch cut here stays half done";
         }
     }
@@ -118,7 +130,7 @@ TEST(SavedState, APurchaseReachesTheDiskWithItsCoinsAndItsItemTogether) {
     Disk_Watch watch(h.storePath());
     h.tap("Item_Button[3]");
     h.frames(2);
-    const auto saved = watch.Saved();
+    const auto saved = watch.On_Disk();
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(saved.back().at("ILG_isTotalCoin"), "int 30") << "positive control: the purchase was saved";
     for (const auto& file : saved) {
