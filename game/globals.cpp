@@ -43,7 +43,7 @@ Checked<T> Check(const Key_Info<T>& key, const std::optional<Value>& stored) {
     const std::string ofType = engine::SettingsStore::typeName(Value(T{}));
     if (!stored) return {key.firstLaunch, "is missing"};
     if (!std::holds_alternative<T>(*stored)) {
-        return {key.firstLaunch, "is a " + engine::SettingsStore::typeName(*stored) + ", not a " + ofType};
+        return {key.firstLaunch, "is stored as " + engine::SettingsStore::typeName(*stored) + ", not " + ofType};
     }
     T v = std::get<T>(*stored);
     if constexpr (!std::is_same_v<T, bool>) {
