@@ -242,7 +242,7 @@ def make_rain():
         rnd = random.Random(41)
         # the second frame is the first a half step further down the wind
         shift = "translate(%d %d)" % ((0, 0), (-6, 16))[k - 1]
-        save_full("MP_Rain_%d" % k, group([rain(rnd, 220, TOP - 40, BOTTOM)], shift),
+        save_full("MP_Rain_%d" % k, group([rain(rnd, 320, TOP - 40, BOTTOM)], shift),
                   rect(0, TOP, W, BOTTOM - TOP, "#3A4A5A", outline=False, opacity=0.12))
 
 
@@ -325,7 +325,7 @@ def icon_tsunami(cx, cy, s=1.0):
 
 
 def icon_jack(cx, cy, s=1.0):
-    return jack.waving(cx, cy - 20 * s, 0.5 * s)
+    return jack.waving(cx, cy - 24 * s, 0.58 * s)
 
 
 # page: (title, words, icon, badge ring)
@@ -469,30 +469,29 @@ def make_timer():
     save("IG_TS_Timer", TIMER_W, TIMER_H, *out)
 
 
-FLOAT_W, FLOAT_H = 320, 200
+FLOAT_W, FLOAT_H = 380, 200
 
 
 def make_floating():
-    """Jack clinging to a plank once the sea has swallowed the island."""
+    """Jack clinging to a plank once the sea has swallowed the island, his hat drifting off."""
     s = 1.1
-    hx, hy = 150, 70
+    hx, hy = 165, 70
     arms = ([(-20, 32), (-42, 52), (-60, 66)], [(20, 32), (44, 52), (66, 64)])
-    out = [ellipse(FLOAT_W / 2, 160, 150, 22, DEEP_SEA, outline=False, opacity=0.35),
-           jack.jack(hx, hy, s, arms=(), legs=False, hat=False, wet=True, eyes="wide", mouth="o", brows="worried")]
     plank = mix(WOOD, TRUNK, 0.3)
-    out += [group([rect(20, 128, 280, 34, plank, rx=14, outline=DARK_WOOD),
-                   line(40, 138, 200, 136, darker(plank, 0.75), sw=2.5), line(120, 150, 280, 151, darker(plank, 0.75), sw=2),
-                   rect(32, 131, 200, 6, WHITE, rx=3, outline=False, opacity=0.2)], rotate(-4, 160, 145))]
+    out = [ellipse(hx + 10, 160, 160, 22, DEEP_SEA, outline=False, opacity=0.35),
+           jack.jack(hx, hy, s, arms=(), legs=False, hat=False, wet=True, eyes="wide", mouth="o", brows="worried"),
+           group([rect(35, 128, 280, 34, plank, rx=14, outline=DARK_WOOD),
+                  line(55, 138, 215, 136, darker(plank, 0.75), sw=2.5), line(135, 150, 295, 151, darker(plank, 0.75), sw=2),
+                  rect(47, 131, 200, 6, WHITE, rx=3, outline=False, opacity=0.2)], rotate(-4, 175, 145))]
     for arm in arms:
         pts = [(hx + px * s, hy + py * s) for px, py in arm]
         out.append(limb(pts, SKIN, 9 * s))
         out.append(circle(pts[-1][0], pts[-1][1], 6.5 * s, SKIN))
-    foam = "M0 170 q20 -10 40 0 q20 10 40 0 q20 -10 40 0 q20 10 40 0 q20 -10 40 0 q20 10 40 0 q20 -10 40 0 q20 10 40 0"
+    foam = "M0 170" + " q20 -10 40 0 q20 10 40 0" * 5
     out += [stroke(foam, FOAM, sw=7), stroke(foam, WHITE, sw=2.5, opacity=0.8),
-            ellipse(60, 186, 16, 4, FOAM, outline=False, opacity=0.7), ellipse(250, 190, 20, 4, FOAM, outline=False, opacity=0.7)]
-    # the hat drifts off beside him
-    out.append(group([ellipse(0, 0, 30, 7, SAND), rect(-14, -18, 28, 16, SAND, rx=7),
-                      rect(-14, -8, 28, 5, DANGER, outline=False)], "translate(276 112) rotate(18)"))
+            ellipse(75, 186, 16, 4, FOAM, outline=False, opacity=0.7), ellipse(265, 190, 20, 4, FOAM, outline=False, opacity=0.7),
+            group([ellipse(0, 0, 30, 7, SAND), rect(-14, -18, 28, 16, SAND, rx=7),
+                   rect(-14, -8, 28, 5, DANGER, outline=False)], "translate(344 166) rotate(-10)")]
     save("IG_TS_floating", FLOAT_W, FLOAT_H, *out)
 
 
