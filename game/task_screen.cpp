@@ -67,4 +67,6 @@ bool Task_Screen::Leave_For(Screen_Id screen, float fadeSeconds) {
 
 void Task_Screen::Replace_MainPA() { Leave_For(Screen_Id::Play_Area, 1.0f); }
 
-void Task_Screen::Back_Action() { Replace_Screen(Screen_Id::Play_Area, 0.5f); }
+// The countdown stops here too: the outgoing screen still runs through the fade, alongside the
+// hub's own countdown of the same seconds.
+void Task_Screen::Back_Action() { Leave_For(Screen_Id::Play_Area, 0.5f); }

@@ -52,6 +52,7 @@ public:
     bool Leave_For(Screen_Id screen, float fadeSeconds);
     // Back to the hub through a 1 s fade; a task that ends elsewhere overrides it.
     virtual void Replace_MainPA();
-    // The back key leaves for the hub through a 0.5 s fade, keeping what the visit has stored.
+    // The back key stops the countdown and leaves for the hub through a 0.5 s fade, keeping what
+    // the visit has stored; a task whose back key does nothing overrides it with an empty body.
     void Back_Action() override;
 };

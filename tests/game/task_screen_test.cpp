@@ -1,5 +1,5 @@
 // What every task screen gets from its base: the squeezed layout, the guide hand with the energy
-// countdown from the shared EnergyTime, the result popup, and closing it to pass the day.
+// countdown from the shared EnergyTime, the result popup, closing it to pass the day, and the back key.
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
@@ -89,4 +89,15 @@ TEST_F(TaskScreenTest, PopupComesAfterItsDelayAndATapOnItPassesTheDayAndStopsThe
     EXPECT_TRUE(Input_On());
     h.step(3.0);
     EXPECT_EQ(EnergyTime, seconds) << "the countdown stopped with the visit";
+}
+
+TEST_F(TaskScreenTest, BackKeyLeavesWithTheCountdownStoppedAndTheDayKept) {
+    h.step(1.9);
+    h.back();
+    EXPECT_TRUE(hnd_WV->isScheduled("Energy_Counter_hnd")) << "the back key waits two seconds";
+    h.step(0.1);
+    h.back();
+    EXPECT_FALSE(hnd_WV->isScheduled("Energy_Counter_hnd"));
+    EXPECT_EQ(DayCNT, 4);
+    EXPECT_EQ(h.store().getInt("ILG_Day"), 1) << "as the launch stored it";
 }
