@@ -105,6 +105,10 @@ TEST_F(EndOfRunTest, ResultsShowTheDaysSurvivedAndCreditNothing) {
         EXPECT_EQ(isTotalCoin, 30);
         EXPECT_TRUE(h.eventsStartingWith("store ").empty());
     }
+    h.clearEvents();
+    h.show(Deth_View::createScene(1));
+    EXPECT_EQ(h.eventsStartingWith("store "), std::vector<std::string>{"store ILG_Reset bool true"})
+        << "the screen before it writes, and is seen to";
 }
 
 TEST_F(EndOfRunTest, ResultsHomeButtonAloneLeadsToTheMenuOnce) {

@@ -86,6 +86,7 @@ TEST_F(LeaveGameTest, DarkenedAreaSwallowsTapsUntilTheDialogCloses) {
     EXPECT_TRUE(h.storeTrace().empty());
 
     h.tap("Cancel_Item");
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"}) << "the dialog's own button is heard";
     h.tapAt(darkCorner);
     EXPECT_EQ(probe->touches, 1) << "the screen below hears taps again once the dialog is gone";
 }
@@ -100,4 +101,9 @@ TEST_F(LeaveGameTest, ButtonsDoNothingInTheFirstSecond) {
     EXPECT_NE(h.find("Leave_Game"), nullptr);
     EXPECT_TRUE(h.sounds().empty());
     EXPECT_TRUE(h.storeTrace().empty());
+
+    h.step(0.1);
+    h.tap("Yes_Item");
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"}) << "a moment later the same tap acts";
+    EXPECT_FALSE(h.storeTrace().empty());
 }

@@ -93,6 +93,11 @@ TEST_F(MainMenuTest, WithoutPendingResetTheRunIsKeptUntouched) {
     EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 1.5f);
     EXPECT_EQ(h.store().getInt("ILG_RaftStatus"), 9);
     Expect_Memory_Matches_Store();
+
+    h.store().setBool("ILG_Reset", true);
+    h.clearEvents();
+    Show_Menu();
+    EXPECT_FALSE(h.eventsStartingWith("store ").empty()) << "with the reset pending the same menu writes";
 }
 
 TEST_F(MainMenuTest, BuildingTheMenuRemembersTheDayFromBeforeTheReset) {

@@ -167,6 +167,10 @@ TEST_F(ShopTest, TheDarkenedAreaTakesTapsMeantForTheMenuBelow) {
     h.step(1);
     EXPECT_NE(h.find("Shop_Screen_1"), nullptr);
     EXPECT_EQ(h.host().rewards, 0);
+
+    h.tap("Video_Button");
+    EXPECT_EQ(h.host().rewards, 1) << "the shop's own buttons take their taps";
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"});
 }
 
 TEST_F(ShopTest, TheBackKeyNeverClosesTheShop) {

@@ -22,6 +22,7 @@ TEST(Startup, FreshInstallLoadsFirstLaunchStocks) {
 TEST(Startup, SecondLaunchDoesNotWriteDefaultsAgain) {
     GameHarness h;
     h.boot();
+    EXPECT_FALSE(h.eventsStartingWith("store ").empty()) << "the first launch writes its defaults";
     h.clearEvents();
     h.restart();
     for (const auto& e : h.eventsStartingWith("store ")) ADD_FAILURE() << "second launch wrote " << e;

@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "game/menus/main_screen.h"
 #include "game/menus/story_view_1.h"
 #include "game/menus/story_view_2.h"
 #include "game/menus/story_view_3.h"
@@ -237,6 +238,11 @@ TEST_F(StoryTest, BackKeyDoesNothingOnStoryScreens) {
         EXPECT_EQ(h.screen(), page.screen);
         EXPECT_TRUE(h.events().empty());
     }
+    h.show(Main_Screen::createScene());
+    h.step(2.1);
+    h.clearEvents();
+    h.back();
+    EXPECT_FALSE(h.events().empty()) << "the main menu's back key is seen";
 }
 
 }  // namespace
