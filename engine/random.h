@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace engine {
@@ -11,5 +12,7 @@ uint32_t random32();
 std::mt19937& sharedRandomEngine();
 // Replaces arc4random with a seeded generator and reseeds the shared engine.
 void seedRandom(uint32_t seed);
+// Draws every 32-bit number from source until the next seedRandom (tests script their draws).
+void scriptRandom(std::function<uint32_t()> source);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/globals.h"
+#include "game/hub/play_area.h"
 #include "game/menus/congratulation_view.h"
 #include "game/menus/deth_view.h"
 #include "game/menus/main_screen.h"
@@ -26,8 +27,8 @@ Ref<Scene> Create_Screen_Scene(Screen_Id screen) {
         case Screen_Id::Main_Screen: return Main_Screen::createScene();
         case Screen_Id::Deth_View: return Deth_View::createScene(WhichTypeDeth);
         case Screen_Id::Congratulation_View: return Congratulation_View::createScene();
+        case Screen_Id::Play_Area: return Play_Area::createScene();
         // Still to be written.
-        case Screen_Id::Play_Area:
         case Screen_Id::Log_Collect_View:
         case Screen_Id::FishCollect_View:
         case Screen_Id::Fire_View:

@@ -4,14 +4,68 @@
 
 #include <algorithm>
 
+#include "app/script.h"
 #include "engine/assets.h"
+#include "engine/random.h"
 #include "engine/particles.h"
 #include "game/globals.h"
 #include "game/host/obj_class.h"
+#include "game/hub/play_area.h"
 #include "game/menus/congratulation_view.h"
 #include "game/menus/deth_view.h"
 #include "game/menus/leave_game.h"
 #include "harness/game_harness.h"
+
+namespace {
+
+void show(GameHarness& h, engine::Ref<engine::Scene> scene, double seconds) {
+    h.show(std::move(scene));
+    h.step(seconds);
+}
+
+// The island on its first visit with every instruction page, then by night in rain with the coin
+// reward, a day turning, a fire without logs, the settings group, and each ending played out.
+void play_the_hub(GameHarness& h) {
+    h.tap("Play_Button");
+    ASSERT_TRUE(h.runUntil("Play_Area", 2.0));
+    h.step(1.0);
+    for (int page = 1; page <= 8; ++page) h.tap("Info_Next");
+    h.tap("Info_Prev");
+    h.tap("Info_Close");
+    engine::scriptRandom([] { return 1u; });
+    isCoinGiveCNT = 3;
+    isDayChange = false;
+    DayCNT = 2;
+    PreDayCNT = 1;
+    show(h, Play_Area::createScene(), 2.5);
+    h.tap("Coin_Close");
+    h.tap("Setting_Btn");
+    h.tap("Music_Btn");
+    h.tap("Sound_Btn");
+    h.tap("Sound_Btn");
+    h.tap("Life_Icon[5]");
+    h.step(12.0);
+    DayCNT = 30;
+    show(h, Play_Area::createScene(), 66.0);
+    h.tap("Over_Popup");
+    ASSERT_TRUE(h.runUntil("Congratulation_View", 1.5));
+    h.store().setBool("ILG_RaftDone", true);
+    show(h, Play_Area::createScene(), 1.5);
+    h.tap("Raft_Sprite");
+    h.step(9.0);
+    ASSERT_TRUE(h.find("Done_Popup")->isVisible());
+    h.store().setBool("ILG_RaftDone", false);
+    h.store().setInt("ILG_BottleThrueCNT", 6);
+    DayCNT = 26;
+    show(h, Play_Area::createScene(), 4.5);
+    h.tap("Boat_Popup");
+    h.drag(*app::findNodeCentre("Char_Sprite"), *app::findNodeCentre("Ship_Sprite"), 0.5);
+    h.step(4.5);
+    ASSERT_TRUE(h.find("Done_Popup")->isVisible());
+    engine::seedRandom(1);
+}
+
+}  // namespace
 
 TEST(Assets, EveryScreenFindsAllItsAssets) {
     // Other tests of this process may have asked for names that do not exist on purpose.
@@ -30,6 +84,7 @@ TEST(Assets, EveryScreenFindsAllItsAssets) {
     h.tap("Music_Button");
     h.tap("Sound_Button");
     h.step(0.5);
+    play_the_hub(h);
     for (int type = 1; type <= 4; ++type) {
         h.show(Deth_View::createScene(type));
         h.step(1.5);

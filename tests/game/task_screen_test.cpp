@@ -83,10 +83,9 @@ TEST_F(TaskScreenTest, PopupComesAfterItsDelayAndATapOnItPassesTheDayAndStopsThe
     EXPECT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"});
     EXPECT_FALSE(Input_On()) << "no second tap while it goes";
     int seconds = EnergyTime;
-    h.step(0.2);
-    // The hub is not written yet: the player stays here with input on rather than stuck.
-    EXPECT_EQ(h.screen(), "Probe_Task");
-    EXPECT_TRUE(Input_On());
+    ASSERT_TRUE(h.runUntil("Play_Area", 1.5)) << "back on the island";
+    // A first visit's instruction pages hold the hub's own countdown, so only the task's could count.
+    ASSERT_TRUE(h.find("Info_Popup")->isVisible());
     h.step(3.0);
     EXPECT_EQ(EnergyTime, seconds) << "the countdown stopped with the visit";
 }
