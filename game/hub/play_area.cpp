@@ -5,7 +5,6 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/random.h"
-#include "engine/store.h"
 #include "game/globals.h"
 #include "game/hand_indication.h"
 #include "game/menus/leave_game.h"
@@ -365,15 +364,14 @@ void Play_Area::Add_Coin_Popup() {
 // The instructions come first; once they have been closed on an earlier visit, the ending the
 // game has reached, or else normal play with its energy countdown.
 void Play_Area::Start_Phase() {
-    auto& store = SettingsStore::shared();
-    if (!store.getBool("ILG_InstructionDone")) return Instruction_Open();
-    Store_Bool_And_Flush("ILG_InstructionDone", true);
+    if (!Read_Key(Key::InstructionDone)) return Instruction_Open();
+    Save_Key(Key::InstructionDone, true);
     Info_Popup->setVisible(false);
     Info_Arrow->setVisible(false);
-    if (store.getBool("ILG_RaftDone")) return Raft_Complate();
+    if (Read_Key(Key::RaftDone)) return Raft_Complate();
     if (DayCNT >= 25 && DayCNT <= 29) {
         bool boatBit = Random_Bit();
-        if (boatBit && store.getInt("ILG_BottleThrueCNT") > 5) return Boat_Come();
+        if (boatBit && Read_Key(Key::BottleThrueCNT) > 5) return Boat_Come();
         return Start_Energy_Counter();
     }
     if (DayCNT < 25) return Start_Energy_Counter();
@@ -422,7 +420,7 @@ void Play_Area::Energy_Down() {
     auto drainMeter = [this](int i) {
         MPRemainLifeINT[i] -= 2;
         Show_Meter(i);
-        Store_Int_And_Flush(Slot_Key("ILG_MPRemainLifeINT", i), MPRemainLifeINT[i]);
+        Save_Global(MPRemainLifeINT[i]);
         return MPRemainLifeINT[i] >= 1;
     };
     auto drainStock = [this](int i) {
@@ -430,14 +428,14 @@ void Play_Area::Energy_Down() {
         bool left = MPRemainLifeFLT[i] > 0;
         if (!left) MPRemainLifeFLT[i] = 0;
         Show_Meter(i);
-        Store_Float_And_Flush(Slot_Key("ILG_MPRemainLifeFLT", i), MPRemainLifeFLT[i]);
+        Save_Global(MPRemainLifeFLT[i]);
         return left;
     };
 
     if (!drainMeter(5)) Die(5, 1);
     else if (!drainMeter(6)) Die(6, 4);
     isFireWoodCNT = MPRemainLifeINT[5] / 2;
-    Store_Int_And_Flush("ILG_isFireWoodCNT", isFireWoodCNT);
+    Save_Global(isFireWoodCNT);
     if (isFireWoodCNT >= 1) Show_Fire();
     if (!drainStock(3)) Die(3, 2);
     if (!drainStock(4)) Die(4, 3);
@@ -528,7 +526,7 @@ void Play_Area::Instruction_Touch() {
     int page = Info_Arrow->getTag();
     if (Hit_In(Info_Close, Info_Popup)) {
         Audio::shared().playEffect("tap button.mp3");
-        Store_Bool_And_Flush("ILG_InstructionDone", true);
+        Save_Key(Key::InstructionDone, true);
         Info_Popup->setVisible(false);
         Info_Arrow->setVisible(false);
     } else if (Hit_In(Info_Next, Info_Popup) && Info_Next->isVisible()) {
@@ -562,7 +560,7 @@ void Play_Area::Ending_Touch() {
     if (Over_Popup->isVisible()) {
         Stop_Energy_Counter();
         Audio::shared().stopAllEffects();
-        Store_Bool_And_Flush("ILG_Reset", true);
+        Save_Key(Key::Reset, true);
         Touch_Disable();
         Replace_Screen(Screen_Id::Congratulation_View, 1.0f);
     } else if (Done_Popup->isVisible()) {
@@ -820,7 +818,7 @@ void Play_Area::Reset_MainScreen() {
     Game_DonePopup();
     Stop_Energy_Counter();
     Touch_Disable();
-    Store_Bool_And_Flush("ILG_Reset", true);
+    Save_Key(Key::Reset, true);
 }
 
 void Play_Area::End_Popup_Come(Sprite* popup) {
@@ -858,7 +856,7 @@ void Play_Area::Boat_Leaves() {
     Ship_Sprite->runAction(sequence({moveTo(4.0, Design(kShipLeaves.x, kShipLeaves.y)), callFunc([this] {
                                          // Being rescued ends the game as the raft does: the next
                                          // game from the main menu starts on day 1.
-                                         Store_Bool_And_Flush("ILG_Reset", true);
+                                         Save_Key(Key::Reset, true);
                                          Game_DonePopup();
                                      })}));
 }
