@@ -1,256 +1,74 @@
 #include "engine/actions.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "engine/progress_bar.h"
+#include "engine/scheduler.h"
 #include "engine/sprite.h"
 
 namespace engine {
 
-void Action::start(Node* target) {
-    target_ = target;
-    done_ = false;
-}
+enum class TrackKind : uint8_t {
+    // Timed: from a start value to an end value, or something else that lasts.
+    Move,
+    Scale,
+    Rotate,
+    Fade,
+    Tint,
+    Jump,
+    Progress,
+    Delay,
+    Blink,
+    Frames,
+    // Instant: they happen once, at their moment.
+    Show,
+    Hide,
+    FlipX,
+    Place,
+    Call,
+    RemoveSelf,
+    // A spawn's part that has steps of its own runs as a timeline of its own.
+    Nested,
+    // The end of a repeated part: back to its first track until the rounds are done.
+    Loop,
+};
 
-double Action::step(double dt) {
-    if (done_) return dt;
-    double left = advance(dt);
-    // Stopped from inside its own step (a call-back stopped it): already finished.
-    if (done_) return std::max(left, 0.0);
-    if (left >= 0) {
-        done_ = true;
-        onStop();
-    }
-    return left;
-}
+// One cache line: what a frame reads first comes first.
+struct Track {
+    TrackKind kind = TrackKind::Delay;
+    bool relative = false;  // the end value is an offset from the start value
+    bool done = false;
+    bool wasVisible = true;  // Blink: restored at the end
+    uint8_t backOuts = 0;    // how many back-out easings wrap it
+    uint16_t span = 1;       // on the first track of a step: how many tracks run side by side in it
+    double duration = 0;     // Loop: the duration of the repeated part
+    float end[3] = {};       // the end value (or offset) as given
+    float from[3] = {};
+    float to[3] = {};
+    // Call, Frames, Nested, Loop: which call-back, picture list, timeline or loop.
+    int32_t index = -1;
+    int32_t count = 0;  // Jump: hops; Blink: blinks; Frames: the picture on show
+    float height = 0;   // Jump: how high each hop goes
+};
 
-void Action::stop() {
-    if (done_) return;
-    done_ = true;
-    onStop();
-}
+static_assert(sizeof(Track) <= 64, "a track fits one cache line");
 
-void Tween::start(Node* target) {
-    Action::start(target);
-    elapsed_ = 0;
-}
-
-double Tween::advance(double dt) {
-    elapsed_ += dt;
-    if (elapsed_ >= duration_ - kTimeEpsilon) {
-        apply(1.0);
-        return std::max(0.0, elapsed_ - duration_);
-    }
-    apply(elapsed_ / duration_);
-    return -1;
-}
+// Where a repeated part begins, and its rounds.
+struct Loop {
+    uint32_t first = 0;
+    uint64_t rounds = 0;
+    uint64_t times = 0;
+};
 
 namespace {
 
+constexpr uint64_t kForever = std::numeric_limits<uint64_t>::max();
+
 // Exactly b at the end: a + (b - a) * 1 is often one float step away from b.
 float lerp(float a, float b, double t) { return t == 1.0 ? b : static_cast<float>(a + (b - a) * t); }
-
-// A tween whose start and apply steps are given as functions.
-class FnTween : public Tween {
-public:
-    using StartFn = std::function<void(Node*)>;
-    using ApplyFn = std::function<void(Node*, double)>;
-    FnTween(double d, StartFn s, ApplyFn a) : Tween(d), startFn_(std::move(s)), applyFn_(std::move(a)) {}
-    void start(Node* target) override {
-        Tween::start(target);
-        if (startFn_) startFn_(target);
-    }
-    void apply(double t) override {
-        if (target_) applyFn_(target_, t);
-    }
-
-private:
-    StartFn startFn_;
-    ApplyFn applyFn_;
-};
-
-Ref<Tween> tween(double d, FnTween::StartFn s, FnTween::ApplyFn a) {
-    return Ref<Tween>(new FnTween(d, std::move(s), std::move(a)));
-}
-
-// Runs once, at its moment, whatever time is left in the step.
-Ref<Tween> instant(std::function<void(Node*)> fn) {
-    return tween(0, nullptr, [fn = std::move(fn)](Node* n, double) { fn(n); });
-}
-
-class Blink : public Tween {
-public:
-    Blink(double d, int times) : Tween(d), times_(std::max(1, times)) {}
-    void start(Node* target) override {
-        Tween::start(target);
-        wasVisible_ = target->isVisible();
-    }
-    void apply(double t) override {
-        if (t >= 1.0) return;
-        double slice = 1.0 / times_;
-        double m = std::fmod(t, slice);
-        target_->setVisible(m > slice / 2);
-    }
-
-protected:
-    void onStop() override {
-        if (target_) target_->setVisible(wasVisible_);
-    }
-
-private:
-    int times_;
-    bool wasVisible_ = true;
-};
-
-class Animate : public Tween {
-public:
-    Animate(std::vector<std::string> frames, double perFrame)
-        : Tween(perFrame * static_cast<double>(frames.size())), frames_(std::move(frames)) {}
-    void start(Node* target) override {
-        Tween::start(target);
-        shown_ = -1;
-    }
-    void apply(double t) override {
-        auto* sprite = dynamic_cast<Sprite*>(target_);
-        if (!sprite || frames_.empty()) return;
-        int n = static_cast<int>(frames_.size());
-        int index = std::min(n - 1, static_cast<int>(std::floor(t * n + 1e-9)));
-        if (index == shown_) return;
-        shown_ = index;
-        sprite->setTexture(frames_[static_cast<size_t>(index)]);
-    }
-
-private:
-    std::vector<std::string> frames_;
-    int shown_ = -1;
-};
-
-class EaseBackOut : public Tween {
-public:
-    explicit EaseBackOut(Ref<Tween> inner) : Tween(inner->getDuration()), inner_(std::move(inner)) {}
-    void start(Node* target) override {
-        Tween::start(target);
-        inner_->start(target);
-    }
-    void apply(double t) override {
-        constexpr double s = 1.70158;
-        double u = t - 1;
-        inner_->apply(t >= 1.0 ? 1.0 : u * u * ((s + 1) * u + s) + 1);
-    }
-
-private:
-    Ref<Tween> inner_;
-};
-
-class Sequence : public Action {
-public:
-    explicit Sequence(std::vector<Ref<Action>> steps) : Action(totalOf(steps)), steps_(std::move(steps)) {}
-    void start(Node* target) override {
-        Action::start(target);
-        index_ = 0;
-        if (!steps_.empty()) steps_[0]->start(target);
-    }
-
-protected:
-    double advance(double dt) override {
-        while (index_ < steps_.size()) {
-            double left = steps_[index_]->step(dt);
-            if (left < 0) return -1;
-            // A call-back of this step may have stopped the whole sequence.
-            if (isDone() || !target_) return 0;
-            dt = left;
-            if (++index_ < steps_.size()) steps_[index_]->start(target_);
-        }
-        return dt;
-    }
-    void onStop() override {
-        if (index_ < steps_.size()) steps_[index_]->stop();
-    }
-
-private:
-    static double totalOf(const std::vector<Ref<Action>>& steps) {
-        double d = 0;
-        for (const auto& s : steps) d += s->getDuration();
-        return d;
-    }
-    std::vector<Ref<Action>> steps_;
-    size_t index_ = 0;
-};
-
-class Spawn : public Action {
-public:
-    explicit Spawn(std::vector<Ref<Action>> parts) : Action(longestOf(parts)), parts_(std::move(parts)) {}
-    void start(Node* target) override {
-        Action::start(target);
-        elapsed_ = 0;
-        for (auto& p : parts_) p->start(target);
-    }
-
-protected:
-    double advance(double dt) override {
-        elapsed_ += dt;
-        bool allDone = true;
-        for (auto& p : parts_) {
-            if (!p->isDone()) p->step(dt);
-            if (isDone()) return 0;
-            allDone = allDone && p->isDone();
-        }
-        return allDone ? std::max(0.0, elapsed_ - duration_) : -1;
-    }
-    void onStop() override {
-        for (auto& p : parts_) p->stop();
-    }
-
-private:
-    static double longestOf(const std::vector<Ref<Action>>& parts) {
-        double d = 0;
-        for (const auto& p : parts) d = std::max(d, p->getDuration());
-        return d;
-    }
-    std::vector<Ref<Action>> parts_;
-    double elapsed_ = 0;
-};
-
-class Repeat : public Action {
-public:
-    Repeat(Ref<Action> inner, uint64_t times)
-        : Action(times == kForever ? std::numeric_limits<double>::infinity()
-                                   : inner->getDuration() * static_cast<double>(times)),
-          inner_(std::move(inner)),
-          times_(times) {}
-    static constexpr uint64_t kForever = std::numeric_limits<uint64_t>::max();
-
-    void start(Node* target) override {
-        Action::start(target);
-        count_ = 0;
-        inner_->start(target);
-    }
-
-protected:
-    double advance(double dt) override {
-        if (times_ == 0) return dt;
-        for (;;) {
-            double left = inner_->step(dt);
-            if (left < 0) return -1;
-            if (isDone() || !target_) return 0;
-            if (++count_ >= times_) return left;
-            inner_->start(target_);
-            // Work of no duration repeats once a frame, so it can never spin a frame forever.
-            if (inner_->getDuration() <= 0) return -1;
-            dt = left;
-        }
-    }
-    void onStop() override { inner_->stop(); }
-
-private:
-    Ref<Action> inner_;
-    uint64_t times_;
-    uint64_t count_ = 0;
-};
 
 float shortestTurn(float from, float to) {
     float diff = std::fmod(to - from, 360.0f);
@@ -262,172 +80,402 @@ float shortestTurn(float from, float to) {
 // Eased values may overshoot; a channel stays within 0..255.
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
 
-Vec2 mix(Vec2 a, Vec2 b, double t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
-float mix(float a, float b, double t) { return lerp(a, b, t); }
-std::array<float, 3> mix(const std::array<float, 3>& a, const std::array<float, 3>& b, double t) {
-    return {lerp(a[0], b[0], t), lerp(a[1], b[1], t), lerp(a[2], b[2], t)};
-}
-Vec2 offset(Vec2 a, Vec2 b) { return a + b; }
-float offset(float a, float b) { return a + b; }
-std::array<float, 3> offset(const std::array<float, 3>& a, const std::array<float, 3>&) { return a; }
-
-// Takes one property of the target from where it is at the start to an end value (or by an
-// offset), keeping its state inline; Get and Set are stateless accessors.
-template <typename V, typename Get, typename Set, typename End>
-class ValueTween : public Tween {
-public:
-    ValueTween(double d, V end, bool relative, Get get, Set set, End endFrom)
-        : Tween(d), end_(end), relative_(relative), get_(get), set_(set), endFrom_(endFrom) {}
-    void start(Node* target) override {
-        Tween::start(target);
-        from_ = get_(target);
-        to_ = relative_ ? offset(from_, end_) : endFrom_(from_, end_);
+// Overshoots a little, then settles; exactly 1 at the end. Each layer eases what the one around it
+// hands in.
+double backOut(double t, int layers) {
+    constexpr double s = 1.70158;
+    for (int i = 0; i < layers; ++i) {
+        double u = t - 1;
+        t = t >= 1.0 ? 1.0 : u * u * ((s + 1) * u + s) + 1;
     }
-    void apply(double t) override {
-        if (target_) set_(target_, t == 1.0 && !relative_ ? end_ : mix(from_, to_, t));
-    }
-
-private:
-    V end_, from_{}, to_{};
-    bool relative_;
-    [[no_unique_address]] Get get_;
-    [[no_unique_address]] Set set_;
-    [[no_unique_address]] End endFrom_;
-};
-
-// The end value as given (every tween but the turn the short way round).
-struct EndAsGiven {
-    template <typename V>
-    V operator()(V, V end) const {
-        return end;
-    }
-};
-
-template <typename V, typename Get, typename Set, typename End = EndAsGiven>
-Ref<Tween> valueTween(double d, V end, bool relative, Get get, Set set, End endFrom = {}) {
-    return Ref<Tween>(new ValueTween<V, Get, Set, End>(d, end, relative, get, set, endFrom));
+    return t;
 }
 
-// Hops along a straight line: jumps arcs of the given height.
-class Jump : public Tween {
-public:
-    Jump(double d, Vec2 end, bool relative, float height, int jumps)
-        : Tween(d), end_(end), relative_(relative), height_(height), jumps_(jumps) {}
-    void start(Node* target) override {
-        Tween::start(target);
-        from_ = target->getPosition();
-        to_ = relative_ ? from_ + end_ : end_;
-    }
-    void apply(double t) override {
-        double hop = t >= 1.0 ? 0.0 : std::fmod(t * jumps_, 1.0);
-        Vec2 p = mix(from_, to_, t);
-        target_->setPosition(p.x, static_cast<float>(p.y + height_ * 4 * hop * (1 - hop)));
-    }
+// The value of channel i at fraction t: the end value exactly as given once there.
+float valueAt(const Track& track, int i, double t) {
+    return t == 1.0 && !track.relative ? track.end[i] : lerp(track.from[i], track.to[i], t);
+}
 
-private:
-    Vec2 end_, from_, to_;
-    bool relative_;
-    float height_;
-    int jumps_;
-};
+void takeStart(Track& track, std::initializer_list<float> start) {
+    int i = 0;
+    for (float v : start) {
+        track.from[i] = v;
+        track.to[i] = track.relative ? v + track.end[i] : track.end[i];
+        ++i;
+    }
+}
+
+Track track(TrackKind kind, double d, std::initializer_list<float> end, bool relative = false) {
+    Track t;
+    t.kind = kind;
+    t.duration = d;
+    t.relative = relative;
+    std::copy(end.begin(), end.end(), t.end);
+    return t;
+}
 
 }  // namespace
 
-Ref<Tween> moveTo(double d, Vec2 to) {
-    return valueTween<Vec2>(d, to, false, [](Node* n) { return n->getPosition(); },
-                            [](Node* n, Vec2 v) { n->setPosition(v); });
+// Builds timelines: single tracks, and steps of other timelines laid end to end or side by side.
+struct Timeline {
+    static Ref<Tween> single(Track track) {
+        Ref<Tween> tween(new Tween());
+        tween->duration_ = track.duration;
+        tween->tracks_.push_back(track);
+        return tween;
+    }
+
+    static Ref<Tween> timed(TrackKind kind, double d, std::initializer_list<float> end, bool relative = false) {
+        return single(track(kind, d, end, relative));
+    }
+
+    static Ref<Tween> instant(TrackKind kind, std::initializer_list<float> end = {}) { return timed(kind, 0, end); }
+
+    static Ref<Tween> call(std::function<void()> fn) {
+        Track t;
+        t.kind = TrackKind::Call;
+        t.index = 0;
+        auto tween = single(t);
+        tween->calls_.push_back(std::move(fn));
+        return tween;
+    }
+
+    static Ref<Tween> frames(std::vector<std::string> pictures, double perFrame) {
+        Track t;
+        t.kind = TrackKind::Frames;
+        t.duration = perFrame * static_cast<double>(pictures.size());
+        t.index = 0;
+        auto tween = single(t);
+        tween->pictures_.push_back(std::move(pictures));
+        return tween;
+    }
+
+    static Ref<Tween> eased(const Ref<Tween>& inner) {
+        Ref<Tween> tween(new Tween());
+        append(*tween, *inner);
+        tween->duration_ = inner->duration_;
+        ++tween->tracks_.front().backOuts;
+        return tween;
+    }
+
+    static bool isSingleStep(const Action& a) {
+        return !a.tracks_.empty() && a.tracks_.front().kind != TrackKind::Loop &&
+               a.tracks_.front().span == a.tracks_.size();
+    }
+
+    // Appends the tracks of src, with their references moved past what dst already holds.
+    static void append(Action& dst, const Action& src) {
+        auto base = static_cast<int32_t>(dst.tracks_.size());
+        auto calls = static_cast<int32_t>(dst.calls_.size());
+        auto pictures = static_cast<int32_t>(dst.pictures_.size());
+        auto nested = static_cast<int32_t>(dst.nested_.size());
+        auto loops = static_cast<int32_t>(dst.loops_.size());
+        for (Track t : src.tracks_) {
+            switch (t.kind) {
+            case TrackKind::Loop: t.index += loops; break;
+            case TrackKind::Call: t.index += calls; break;
+            case TrackKind::Frames: t.index += pictures; break;
+            case TrackKind::Nested: t.index += nested; break;
+            default: break;
+            }
+            dst.tracks_.push_back(t);
+        }
+        dst.calls_.insert(dst.calls_.end(), src.calls_.begin(), src.calls_.end());
+        dst.pictures_.insert(dst.pictures_.end(), src.pictures_.begin(), src.pictures_.end());
+        for (const auto& n : src.nested_) dst.nested_.push_back(n->clone());
+        for (Loop loop : src.loops_) {
+            loop.first += static_cast<uint32_t>(base);
+            dst.loops_.push_back(loop);
+        }
+    }
+
+    static Ref<Action> sequence(const std::vector<Ref<Action>>& steps) {
+        Ref<Action> seq(new Action());
+        for (const auto& s : steps) {
+            append(*seq, *s);
+            seq->duration_ += s->duration_;
+        }
+        return seq;
+    }
+
+    // One step: parts of a single step each bring their tracks, a part with steps of its own
+    // runs nested.
+    static Ref<Action> spawn(const std::vector<Ref<Action>>& parts) {
+        Ref<Action> all(new Action());
+        for (const auto& p : parts) {
+            if (p->tracks_.empty()) continue;
+            if (isSingleStep(*p)) {
+                append(*all, *p);
+            } else {
+                Track t;
+                t.kind = TrackKind::Nested;
+                t.duration = p->duration_;
+                t.index = static_cast<int32_t>(all->nested_.size());
+                all->tracks_.push_back(t);
+                all->nested_.push_back(p->clone());
+            }
+            all->duration_ = std::max(all->duration_, p->duration_);
+        }
+        if (!all->tracks_.empty()) all->tracks_.front().span = static_cast<uint16_t>(all->tracks_.size());
+        return all;
+    }
+
+    static Ref<Action> repeat(const Ref<Action>& inner, uint64_t times) {
+        Ref<Action> loop(new Action());
+        if (times == 0) return loop;
+        append(*loop, *inner);
+        Track back;
+        back.kind = TrackKind::Loop;
+        back.index = static_cast<int32_t>(loop->loops_.size());
+        back.duration = inner->duration_;
+        loop->tracks_.push_back(back);
+        loop->loops_.push_back({0, 0, times});
+        loop->duration_ = times == kForever ? std::numeric_limits<double>::infinity()
+                                            : inner->duration_ * static_cast<double>(times);
+        return loop;
+    }
+};
+
+Action::Action() = default;
+Action::~Action() = default;
+
+Ref<Action> Action::clone() const {
+    Ref<Action> copy(new Action());
+    Timeline::append(*copy, *this);
+    copy->duration_ = duration_;
+    copy->tag_ = tag_;
+    return copy;
 }
 
-Ref<Tween> moveBy(double d, Vec2 delta) {
-    return valueTween<Vec2>(d, delta, true, [](Node* n) { return n->getPosition(); },
-                            [](Node* n, Vec2 v) { n->setPosition(v); });
+void Action::begin(Node* target) {
+    target_ = target;
+    running_ = true;
+    cursor_ = 0;
+    for (Loop& loop : loops_) loop.rounds = 0;
+    enterStep();
 }
 
+void Action::stop() {
+    if (!running_) return;
+    std::erase(target_->actions_, this);
+    halt();
+}
+
+void Action::halt() {
+    if (!running_) return;
+    running_ = false;
+    if (scheduler_) scheduler_->noteActionEnded();
+    if (cursor_ >= tracks_.size() || tracks_[cursor_].kind == TrackKind::Loop) return;
+    Track* step = &tracks_[cursor_];
+    for (Track* t = step; t != step + step->span; ++t) {
+        if (t->done) continue;
+        if (t->kind == TrackKind::Nested) nested_[static_cast<size_t>(t->index)]->halt();
+        endTrack(*t);
+    }
+}
+
+void Action::tick(double dt) {
+    double left = advance(dt);
+    if (left >= 0 && running_) stop();
+}
+
+double Action::advance(double dt) {
+    while (cursor_ < tracks_.size()) {
+        Track& head = tracks_[cursor_];
+        if (head.kind == TrackKind::Loop) {
+            Loop& loop = loops_[static_cast<size_t>(head.index)];
+            if (++loop.rounds < loop.times) {
+                cursor_ = loop.first;
+                enterStep();
+                // Work of (next to) no duration repeats once a frame, so it can never spin a
+                // frame forever.
+                if (head.duration <= kTimeEpsilon) return -1;
+            } else {
+                loop.rounds = 0;
+                ++cursor_;
+                enterStep();
+            }
+            continue;
+        }
+        double left = advanceStep(&head, dt);
+        if (left < 0 || !running_) return -1;
+        dt = left;
+        cursor_ += head.span;
+        enterStep();
+    }
+    return dt;
+}
+
+double Action::advanceStep(Track* step, double dt) {
+    stepElapsed_ += dt;
+    bool allDone = true;
+    double longest = 0;
+    for (Track* t = step; t != step + step->span; ++t) {
+        longest = std::max(longest, t->duration);
+        if (t->done) continue;
+        if (t->kind == TrackKind::Nested) {
+            t->done = nested_[static_cast<size_t>(t->index)]->advance(dt) >= 0;
+        } else {
+            // Marked first: a call-back that stops the action finds this track over.
+            t->done = stepElapsed_ >= t->duration - kTimeEpsilon;
+            double at = t->done ? 1.0 : stepElapsed_ / t->duration;
+            applyTrack(*t, t->backOuts ? backOut(at, t->backOuts) : at);
+            if (t->done) endTrack(*t);
+        }
+        // A call-back stopped this action, or took its node away.
+        if (!running_) return -1;
+        allDone = allDone && t->done;
+    }
+    return allDone ? std::max(0.0, stepElapsed_ - longest) : -1;
+}
+
+void Action::enterStep() {
+    if (cursor_ >= tracks_.size() || tracks_[cursor_].kind == TrackKind::Loop) return;
+    stepElapsed_ = 0;
+    Track* step = &tracks_[cursor_];
+    for (Track* t = step; t != step + step->span; ++t) startTrack(*t);
+}
+
+void Action::startTrack(Track& t) {
+    t.done = false;
+    Node& n = *target_;
+    switch (t.kind) {
+    case TrackKind::Move:
+    case TrackKind::Jump: takeStart(t, {n.getPositionX(), n.getPositionY()}); break;
+    case TrackKind::Scale: takeStart(t, {n.getScaleX(), n.getScaleY()}); break;
+    case TrackKind::Rotate:
+        takeStart(t, {n.getRotation()});
+        // The shortest way round, landing exactly on the angle asked for.
+        if (!t.relative) t.to[0] = t.from[0] + shortestTurn(t.from[0], t.end[0]);
+        break;
+    case TrackKind::Fade: takeStart(t, {static_cast<float>(n.getOpacity())}); break;
+    case TrackKind::Tint: {
+        Color3B c = n.getColor();
+        takeStart(t, {float(c.r), float(c.g), float(c.b)});
+        break;
+    }
+    case TrackKind::Blink: t.wasVisible = n.isVisible(); break;
+    case TrackKind::Frames: t.count = -1; break;
+    case TrackKind::Nested: nested_[static_cast<size_t>(t.index)]->begin(target_); break;
+    default: break;
+    }
+}
+
+void Action::applyTrack(Track& track, double t) {
+    Node& n = *target_;
+    switch (track.kind) {
+    case TrackKind::Move: n.setPosition(valueAt(track, 0, t), valueAt(track, 1, t)); break;
+    case TrackKind::Scale: n.setScale(valueAt(track, 0, t), valueAt(track, 1, t)); break;
+    case TrackKind::Rotate: n.setRotation(valueAt(track, 0, t)); break;
+    case TrackKind::Fade: n.setOpacity(toByte(valueAt(track, 0, t))); break;
+    case TrackKind::Tint:
+        n.setColor({toByte(valueAt(track, 0, t)), toByte(valueAt(track, 1, t)), toByte(valueAt(track, 2, t))});
+        break;
+    case TrackKind::Jump: {
+        // Hops along a straight line: arcs of the given height.
+        double hop = t >= 1.0 ? 0.0 : std::fmod(t * track.count, 1.0);
+        float y = lerp(track.from[1], track.to[1], t);
+        n.setPosition(lerp(track.from[0], track.to[0], t), static_cast<float>(y + track.height * 4 * hop * (1 - hop)));
+        break;
+    }
+    case TrackKind::Progress:
+        if (auto* bar = dynamic_cast<ProgressBar*>(&n)) bar->setPercentage(lerp(track.from[0], track.to[0], t));
+        break;
+    case TrackKind::Blink: {
+        if (t >= 1.0) break;
+        double slice = 1.0 / track.count;
+        n.setVisible(std::fmod(t, slice) > slice / 2);
+        break;
+    }
+    case TrackKind::Frames: {
+        auto* sprite = dynamic_cast<Sprite*>(&n);
+        const auto& pictures = pictures_[static_cast<size_t>(track.index)];
+        if (!sprite || pictures.empty()) break;
+        int count = static_cast<int>(pictures.size());
+        int index = std::min(count - 1, static_cast<int>(std::floor(t * count + 1e-9)));
+        if (index == track.count) break;
+        track.count = index;
+        sprite->setTexture(pictures[static_cast<size_t>(index)]);
+        break;
+    }
+    case TrackKind::Show: n.setVisible(true); break;
+    case TrackKind::Hide: n.setVisible(false); break;
+    case TrackKind::FlipX: n.setFlippedX(track.end[0] != 0); break;
+    case TrackKind::Place: n.setPosition(track.end[0], track.end[1]); break;
+    case TrackKind::Call: calls_[static_cast<size_t>(track.index)](); break;
+    case TrackKind::RemoveSelf: n.removeFromParent(); break;
+    case TrackKind::Delay:
+    case TrackKind::Nested:
+    case TrackKind::Loop: break;
+    }
+}
+
+void Action::endTrack(Track& t) {
+    if (t.kind == TrackKind::Blink) target_->setVisible(t.wasVisible);
+}
+
+Ref<Tween> moveTo(double d, Vec2 to) { return Timeline::timed(TrackKind::Move, d, {to.x, to.y}); }
+Ref<Tween> moveBy(double d, Vec2 delta) { return Timeline::timed(TrackKind::Move, d, {delta.x, delta.y}, true); }
 Ref<Tween> scaleTo(double d, float s) { return scaleTo(d, s, s); }
-
-Ref<Tween> scaleTo(double d, float sx, float sy) {
-    return valueTween<Vec2>(d, {sx, sy}, false, [](Node* n) { return Vec2{n->getScaleX(), n->getScaleY()}; },
-                            [](Node* n, Vec2 v) { n->setScale(v.x, v.y); });
-}
-
-Ref<Tween> rotateTo(double d, float degrees) {
-    // The shortest way round, landing exactly on the angle asked for.
-    return valueTween<float>(
-        d, degrees, false, [](Node* n) { return n->getRotation(); },
-        [](Node* n, float v) { n->setRotation(v); },
-        [](float from, float to) { return from + shortestTurn(from, to); });
-}
-
-Ref<Tween> rotateBy(double d, float degrees) {
-    return valueTween<float>(d, degrees, true, [](Node* n) { return n->getRotation(); },
-                             [](Node* n, float v) { n->setRotation(v); });
-}
-
-Ref<Tween> fadeTo(double d, uint8_t opacity) {
-    return valueTween<float>(
-        d, opacity, false, [](Node* n) { return static_cast<float>(n->getOpacity()); },
-        [](Node* n, float v) { n->setOpacity(toByte(v)); });
-}
-
+Ref<Tween> scaleTo(double d, float sx, float sy) { return Timeline::timed(TrackKind::Scale, d, {sx, sy}); }
+Ref<Tween> rotateTo(double d, float degrees) { return Timeline::timed(TrackKind::Rotate, d, {degrees}); }
+Ref<Tween> rotateBy(double d, float degrees) { return Timeline::timed(TrackKind::Rotate, d, {degrees}, true); }
+Ref<Tween> fadeTo(double d, uint8_t opacity) { return Timeline::timed(TrackKind::Fade, d, {float(opacity)}); }
 Ref<Tween> fadeIn(double d) { return fadeTo(d, 255); }
 Ref<Tween> fadeOut(double d) { return fadeTo(d, 0); }
 
 Ref<Tween> tintTo(double d, Color3B color) {
-    auto toVec = [](Color3B c) { return std::array<float, 3>{float(c.r), float(c.g), float(c.b)}; };
-    return valueTween<std::array<float, 3>>(
-        d, toVec(color), false, [toVec](Node* n) { return toVec(n->getColor()); },
-        [](Node* n, std::array<float, 3> v) { n->setColor({toByte(v[0]), toByte(v[1]), toByte(v[2])}); });
+    return Timeline::timed(TrackKind::Tint, d, {float(color.r), float(color.g), float(color.b)});
 }
 
-Ref<Tween> jumpBy(double d, Vec2 delta, float height, int jumps) {
-    return Ref<Tween>(new Jump(d, delta, true, height, jumps));
+namespace {
+
+Ref<Tween> jump(double d, Vec2 end, bool relative, float height, int jumps) {
+    Track t = track(TrackKind::Jump, d, {end.x, end.y}, relative);
+    t.height = height;
+    t.count = jumps;
+    return Timeline::single(t);
 }
 
-Ref<Tween> jumpTo(double d, Vec2 to, float height, int jumps) {
-    return Ref<Tween>(new Jump(d, to, false, height, jumps));
-}
+}  // namespace
 
-Ref<Tween> blink(double d, int times) { return Ref<Tween>(new Blink(d, times)); }
+Ref<Tween> jumpBy(double d, Vec2 delta, float height, int jumps) { return jump(d, delta, true, height, jumps); }
+Ref<Tween> jumpTo(double d, Vec2 to, float height, int jumps) { return jump(d, to, false, height, jumps); }
+
+Ref<Tween> blink(double d, int times) {
+    Track t = track(TrackKind::Blink, d, {});
+    t.count = std::max(1, times);
+    return Timeline::single(t);
+}
 
 Ref<Tween> progressFromTo(double d, float fromPercent, float toPercent) {
-    return tween(d, nullptr, [fromPercent, toPercent](Node* n, double t) {
-        if (auto* bar = dynamic_cast<ProgressBar*>(n)) bar->setPercentage(lerp(fromPercent, toPercent, t));
-    });
+    Track t = track(TrackKind::Progress, d, {});
+    t.from[0] = fromPercent;
+    t.to[0] = toPercent;
+    return Timeline::single(t);
 }
 
-Ref<Tween> delayTime(double d) { return tween(d, nullptr, [](Node*, double) {}); }
+Ref<Tween> delayTime(double d) { return Timeline::timed(TrackKind::Delay, d, {}); }
 
 Ref<Tween> animate(std::vector<std::string> frames, double secondsPerFrame) {
-    return Ref<Tween>(new Animate(std::move(frames), secondsPerFrame));
+    return Timeline::frames(std::move(frames), secondsPerFrame);
 }
 
-Ref<Tween> easeBackOut(Ref<Tween> inner) { return Ref<Tween>(new EaseBackOut(std::move(inner))); }
+Ref<Tween> easeBackOut(Ref<Tween> inner) { return Timeline::eased(inner); }
 
-Ref<Tween> show() {
-    return instant([](Node* n) { n->setVisible(true); });
-}
-Ref<Tween> hide() {
-    return instant([](Node* n) { n->setVisible(false); });
-}
-Ref<Tween> flipX(bool flipped) {
-    return instant([flipped](Node* n) { n->setFlippedX(flipped); });
-}
-Ref<Tween> place(Vec2 at) {
-    return instant([at](Node* n) { n->setPosition(at); });
-}
-Ref<Tween> callFunc(std::function<void()> fn) {
-    return instant([fn = std::move(fn)](Node*) { fn(); });
-}
-Ref<Tween> removeSelf() {
-    return instant([](Node* n) { n->removeFromParent(); });
-}
+Ref<Tween> show() { return Timeline::instant(TrackKind::Show); }
+Ref<Tween> hide() { return Timeline::instant(TrackKind::Hide); }
+Ref<Tween> flipX(bool flipped) { return Timeline::instant(TrackKind::FlipX, {flipped ? 1.0f : 0.0f}); }
+Ref<Tween> place(Vec2 at) { return Timeline::instant(TrackKind::Place, {at.x, at.y}); }
+Ref<Tween> callFunc(std::function<void()> fn) { return Timeline::call(std::move(fn)); }
+Ref<Tween> removeSelf() { return Timeline::instant(TrackKind::RemoveSelf); }
 
-Ref<Action> sequence(std::initializer_list<Ref<Action>> steps) { return sequence(std::vector<Ref<Action>>(steps)); }
-Ref<Action> sequence(std::vector<Ref<Action>> steps) { return Ref<Action>(new Sequence(std::move(steps))); }
-Ref<Action> spawn(std::initializer_list<Ref<Action>> parts) { return spawn(std::vector<Ref<Action>>(parts)); }
-Ref<Action> spawn(std::vector<Ref<Action>> parts) { return Ref<Action>(new Spawn(std::move(parts))); }
-Ref<Action> repeat(Ref<Action> inner, unsigned times) { return Ref<Action>(new Repeat(std::move(inner), times)); }
-Ref<Action> repeatForever(Ref<Action> inner) { return Ref<Action>(new Repeat(std::move(inner), Repeat::kForever)); }
+Ref<Action> sequence(std::initializer_list<Ref<Action>> steps) { return Timeline::sequence(steps); }
+Ref<Action> sequence(std::vector<Ref<Action>> steps) { return Timeline::sequence(steps); }
+Ref<Action> spawn(std::initializer_list<Ref<Action>> parts) { return Timeline::spawn(parts); }
+Ref<Action> spawn(std::vector<Ref<Action>> parts) { return Timeline::spawn(parts); }
+Ref<Action> repeat(Ref<Action> inner, unsigned times) { return Timeline::repeat(inner, times); }
+Ref<Action> repeatForever(Ref<Action> inner) { return Timeline::repeat(inner, kForever); }
 
 std::vector<std::string> frameNames(const std::string& pattern, int first, int last) {
     std::vector<std::string> names;

@@ -1,7 +1,10 @@
-// Timed actions that change a node over time. A step hands any time left over after an action
-// ends to the next step of its sequence, so chains keep exact time on the virtual clock.
+// Timed actions that change a node over time. An action is one flat timeline: steps of tracks
+// that run side by side, laid end to end, with a repeat as a loop back to where the repeated part
+// begins. A track is a plain value (what it changes, from, to, how long, easing). A step hands any
+// time left over after it ends to the next one, so chains keep exact time on the virtual clock.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -13,49 +16,81 @@
 
 namespace engine {
 
+struct Track;
+struct Loop;
+
 class Action : public RefCounted {
 public:
-    explicit Action(double duration) : duration_(duration) {}
+    ~Action() override;
     double getDuration() const { return duration_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
-    Node* getTarget() const { return target_; }
-
-    // Begins the action on a target; start values are taken now.
-    virtual void start(Node* target);
-    // Advances by dt. Returns the time left over once the action has ended (zero or more), or a
-    // negative number while it still runs.
-    double step(double dt);
-    bool isDone() const { return done_; }
-    // Ends the action where it is (stopped by the game, or its node went away).
+    // Started on a node and not yet ended (finished, stopped, or its node went away).
+    bool isRunning() const { return running_; }
+    // Ends the action where it is; nothing happens when it has already ended.
     void stop();
 
 protected:
-    virtual double advance(double dt) = 0;
-    // Called once when the action ends, done or stopped.
-    virtual void onStop() {}
-
-    Node* target_ = nullptr;
-    double duration_;
+    Action();
 
 private:
-    bool done_ = false;
+    friend class Node;
+    friend class Scheduler;
+    friend struct Timeline;
+
+    // Begins on a target: the first step takes its start values now.
+    void begin(Node* target);
+    // One frame of dt seconds; ends the action when its timeline is through.
+    void tick(double dt);
+    // Returns the time left over once the timeline has ended (zero or more), or a negative number
+    // while it still runs or once it was stopped.
+    double advance(double dt);
+    double advanceStep(Track* step, double dt);
+    void enterStep();
+    void startTrack(Track& track);
+    void applyTrack(Track& track, double t);
+    void endTrack(Track& track);
+    // Ends where it is, leaving the node's list of actions to the caller.
+    void halt();
+    Ref<Action> clone() const;
+
+    std::vector<Track> tracks_;
+    Node* target_ = nullptr;
+    double stepElapsed_ = 0;
+    uint32_t cursor_ = 0;  // the first track of the step that runs
+    bool running_ = false;
+    Scheduler* scheduler_ = nullptr;  // while in its list, running or waiting to be dropped from it
     int tag_ = -1;
+    double duration_ = 0;
+    // What the rare kinds of track refer to by index.
+    std::vector<std::function<void()>> calls_;
+    std::vector<std::vector<std::string>> pictures_;
+    std::vector<Ref<Action>> nested_;
+    std::vector<Loop> loops_;
 };
 
-// An action defined by its state at each fraction 0..1 of its duration.
-class Tween : public Action {
-public:
-    using Action::Action;
-    void start(Node* target) override;
-    // Puts the target in the state at fraction t (0..1).
-    virtual void apply(double t) = 0;
+// An action of a single track; only these can be eased.
+class Tween final : public Action {
+private:
+    friend struct Timeline;
+    Tween() = default;
+};
 
-protected:
-    double advance(double dt) override;
+// What runAction gives back: stops the action, and tells whether it has ended.
+class ActionHandle {
+public:
+    ActionHandle() = default;
+    explicit ActionHandle(Ref<Action> action) : action_(std::move(action)) {}
+    void stop() {
+        if (action_) action_->stop();
+    }
+    // Finished, stopped or its node went away (and true for an empty handle).
+    bool isDone() const { return !action_ || !action_->isRunning(); }
+    explicit operator bool() const { return action_ != nullptr; }
+    Action* get() const { return action_.get(); }
 
 private:
-    double elapsed_ = 0;
+    Ref<Action> action_;
 };
 
 // Time comparisons allow for the rounding of summed frame steps.

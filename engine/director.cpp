@@ -9,12 +9,6 @@ namespace engine {
 
 namespace {
 
-// Running nodes of a tree in drawing order; kept alive for the whole tick.
-void collectRunning(Node* node, std::vector<Ref<Node>>& out) {
-    out.emplace_back(node);
-    for (const auto& c : node->sortedChildren()) collectRunning(c.get(), out);
-}
-
 void traceScene(const Scene& scene) { trace::event("scene " + scene.getName()); }
 
 }  // namespace
@@ -67,6 +61,11 @@ void Director::releaseScene(Ref<Scene>& scene) {
     scene = nullptr;
     old->onExit();
     old->cleanup();
+    releaseAfterFrame(std::move(old));
+}
+
+void Director::releaseAfterFrame(Ref<Node> node) {
+    if (inFrame_) released_.push_back(std::move(node));
 }
 
 void Director::finishFade() {
@@ -88,25 +87,19 @@ void Director::step(double dt) {
     SettingsStore::Step storeStep;
     time_.store(time_.load() + dt);
     ++frame_;
-    Node::setCurrentFrame(frame_);
 
-    // The buffer of the last frame's list is reused so that ticking does not allocate.
-    std::vector<Ref<Node>> nodes = std::move(tickNodes_);
-    if (outgoing_) collectRunning(outgoing_.get(), nodes);
-    if (running_) collectRunning(running_.get(), nodes);
-    if (overlay_) collectRunning(overlay_.get(), nodes);
-    for (auto& n : nodes)
-        if (n->isRunning()) n->tickActions(dt, frame_);
-    for (auto& n : nodes)
-        if (n->isRunning()) n->tickSchedules(dt, frame_);
-
+    inFrame_ = true;
+    scheduler_.beginFrame();
+    scheduler_.stepActions(dt);
+    scheduler_.fireTimers(dt);
     if (outgoing_) {
         fadeElapsed_ += dt;
-        if (fadeElapsed_ >= fadeDuration_ - 1e-6) finishFade();
+        if (fadeElapsed_ >= fadeDuration_ - kTimeEpsilon) finishFade();
     }
     applyPendingScene();
-    nodes.clear();
-    tickNodes_ = std::move(nodes);
+    inFrame_ = false;
+    released_.clear();
+    scheduler_.endFrame();
 }
 
 void Director::stopAnimation() { animating_ = false; }
@@ -176,7 +169,7 @@ void Director::reset() {
     dispatcher_ = EventDispatcher();
     time_.store(0);
     frame_ = 0;
-    Node::setCurrentFrame(0);
+    scheduler_.endFrame();
     animating_ = true;
     view_.reset();
 }

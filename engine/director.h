@@ -12,8 +12,12 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/render.h"
+#include "engine/scheduler.h"
 
 namespace engine {
+
+// The game steps at 60 frames a second.
+inline constexpr double kFrameInterval = 1.0 / 60;
 
 // The window the engine draws into; the desktop host or a headless run provides it.
 class View {
@@ -55,6 +59,11 @@ public:
     // One frame of dt seconds: actions, then schedules, then any scene replacement; the frame
     // and each touch or key below are one store step. Does nothing while the frame loop is stopped.
     void step(double dt);
+    // The running actions and timers of every node.
+    Scheduler& scheduler() { return scheduler_; }
+    // A node let go of while a frame is stepped lives until the frame's end, since the frame may
+    // be inside one of its own call-backs; at other times it is let go of at once.
+    void releaseAfterFrame(Ref<Node> node);
     double getTime() const { return time_.load(); }
     uint64_t getFrameIndex() const { return frame_; }
 
@@ -92,7 +101,7 @@ private:
     Size designSize_{1024, 768};
     Size windowSize_{1024, 768};
     std::unique_ptr<View> view_;
-    double frameInterval_ = 1.0 / 60;
+    double frameInterval_ = kFrameInterval;
     Ref<Scene> running_;
     Ref<Scene> outgoing_;
     Ref<Scene> pending_;
@@ -105,7 +114,10 @@ private:
     uint64_t frame_ = 0;
     bool animating_ = true;
     EventDispatcher dispatcher_;
-    std::vector<Ref<Node>> tickNodes_;  // empty between frames; only its buffer is reused
+    bool inFrame_ = false;
+    std::vector<Ref<Node>> released_;  // empty between frames; only its buffer is reused
+    // Last, so that it goes first: what still runs ends while its nodes are still there.
+    Scheduler scheduler_;
 };
 
 }  // namespace engine

@@ -6,16 +6,20 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/input.h"
+#include "engine/scheduler.h"
 
 namespace engine {
 
-uint64_t Node::currentFrame_ = 0;
 uint64_t Node::nextArrival_ = 0;
 
 Node::Node() : orderOfArrival_(++nextArrival_) {}
 
 Node::~Node() {
-    for (auto& ra : actions_) ra.action->stop();
+    for (Action* a : actions_) {
+        a->halt();
+        a->target_ = nullptr;
+    }
+    unscheduleAll();
     for (auto& child : children_) {
         child->parent_ = nullptr;
     }
@@ -62,6 +66,8 @@ void Node::detachChild(size_t index) {
     // The drawing-order cache must not keep a removed child alive.
     std::erase(sorted_, child);
     sortDirty_ = true;
+    // The frame being stepped may still be inside the child's own call-back.
+    Director::shared().releaseAfterFrame(std::move(child));
 }
 
 void Node::removeFromParent() {
@@ -132,126 +138,59 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
-Action* Node::runAction(Ref<Action> action) {
-    if (!action) return nullptr;
-    actions_.push_back({action, currentFrame_});
-    action->start(this);
-    return action.get();
+ActionHandle Node::runAction(Ref<Action> action) {
+    if (!action) return {};
+    if (action->scheduler_) action = action->clone();
+    action->begin(this);
+    actions_.push_back(action.get());
+    Director::shared().scheduler().add(action);
+    return ActionHandle(std::move(action));
 }
 
 void Node::stopAllActions() {
-    auto stopped = std::move(actions_);
+    // Ending an action touches no list, so this one can be walked as it is.
+    for (Action* a : actions_) a->halt();
     actions_.clear();
-    for (auto& ra : stopped) ra.action->stop();
 }
 
-void Node::stopAction(Action* action) {
-    for (size_t i = 0; i < actions_.size(); ++i) {
-        if (actions_[i].action.get() == action) {
-            Ref<Action> keep = actions_[i].action;
-            actions_.erase(actions_.begin() + static_cast<long>(i));
-            keep->stop();
-            return;
-        }
-    }
+void Node::stopAction(const ActionHandle& action) {
+    if (action && action.get()->target_ == this) action.get()->stop();
 }
 
-void Node::stopActionByTag(int tag) {
-    if (Action* a = getActionByTag(tag)) stopAction(a);
-}
+void Node::stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
 
-Action* Node::getActionByTag(int tag) const {
-    for (const auto& ra : actions_)
-        if (ra.action->getTag() == tag) return ra.action.get();
-    return nullptr;
-}
-
-size_t Node::getNumberOfRunningActions() const { return actions_.size(); }
-
-void Node::stepActions(double dt, uint64_t frame) {
-    // A step may stop or start actions here, so the walk is over the actions as they were. One
-    // action needs no copy of the list, only a hold on the action itself.
-    if (actions_.size() == 1) {
-        RunningAction only = actions_.front();
-        stepAction(only, dt, frame);
-        return;
-    }
-    // The copy's buffer is kept for the next frame so that ticking does not allocate.
-    std::vector<RunningAction> snapshot = std::move(actionSnapshot_);
-    snapshot.assign(actions_.begin(), actions_.end());
-    for (const auto& ra : snapshot) stepAction(ra, dt, frame);
-    snapshot.clear();
-    actionSnapshot_ = std::move(snapshot);
-}
-
-void Node::stepAction(const RunningAction& ra, double dt, uint64_t frame) {
-    if (ra.startFrame >= frame || ra.action->isDone()) return;
-    ra.action->step(dt);
-    if (!ra.action->isDone()) return;
-    auto it = std::find_if(actions_.begin(), actions_.end(), [&](const RunningAction& r) { return r.action == ra.action; });
-    if (it != actions_.end()) actions_.erase(it);
+ActionHandle Node::getActionByTag(int tag) const {
+    for (Action* a : actions_)
+        if (a->getTag() == tag) return ActionHandle(Ref<Action>(a));
+    return {};
 }
 
 void Node::schedule(ScheduleFn fn, const std::string& key, float interval, unsigned repeat, float delay) {
     unschedule(key);
-    Timer t;
+    Scheduler::Timer t;
+    t.node = this;
     t.key = key;
     t.fn = std::move(fn);
     t.interval = interval;
     t.delay = delay;
     t.repeatsLeft = repeat;
-    t.startFrame = currentFrame_;
-    timers_.push_back(std::move(t));
+    Director::shared().scheduler().add(std::move(t));
+    ++timerCount_;
 }
 
 void Node::scheduleOnce(ScheduleFn fn, float delay, const std::string& key) { schedule(std::move(fn), key, 0, 0, delay); }
 
 void Node::unschedule(const std::string& key) {
-    std::erase_if(timers_, [&](const Timer& t) { return t.key == key; });
+    if (timerCount_ > 0) timerCount_ -= Director::shared().scheduler().cancel(this, &key);
 }
 
-void Node::unscheduleAll() { timers_.clear(); }
+void Node::unscheduleAll() {
+    if (timerCount_ > 0) Director::shared().scheduler().cancel(this, nullptr);
+    timerCount_ = 0;
+}
 
 bool Node::isScheduled(const std::string& key) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
-}
-
-// Returns true when the timer has fired for the last time.
-bool Node::fireTimer(Timer& t, double dt) {
-    t.elapsed += dt;
-    double due = t.firstFired ? t.interval : (t.delay > 0 ? t.delay : t.interval);
-    if (t.elapsed < due - kTimeEpsilon) return false;
-    float since = static_cast<float>(t.elapsed);
-    // Whatever is left over past the due time counts towards the next period; an every-frame
-    // timer starts each frame from nothing.
-    t.elapsed = due > 0 ? std::max(0.0, t.elapsed - due) : 0.0;
-    t.firstFired = true;
-    bool last = t.repeatsLeft == 0;
-    if (!last && t.repeatsLeft != kRepeatForever) --t.repeatsLeft;
-    // Copy the callback: it may unschedule or replace its own timer.
-    ScheduleFn fn = t.fn;
-    fn(since);
-    return last;
-}
-
-void Node::fireTimers(double dt, uint64_t frame) {
-    // Timers are found again by key, since a callback may change the list; the key list's buffer
-    // is kept for the next frame so that ticking does not allocate.
-    std::vector<std::string> keys = std::move(scheduleKeys_);
-    for (const auto& t : timers_)
-        if (t.startFrame < frame) keys.push_back(t.key);
-    Ref<Node> self(this);
-    for (const auto& key : keys) {
-        auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
-        if (it == timers_.end() || it->startFrame >= frame) continue;
-        uint64_t identity = it->startFrame;
-        bool last = fireTimer(*it, dt);
-        if (!last) continue;
-        // The callback may have rescheduled the same key; only remove the timer that fired.
-        std::erase_if(timers_, [&](const Timer& t) { return t.key == key && t.startFrame == identity && t.firstFired; });
-    }
-    keys.clear();
-    scheduleKeys_ = std::move(keys);
+    return timerCount_ > 0 && Director::shared().scheduler().isScheduled(this, key);
 }
 
 void Node::addTouchListener(Ref<TouchListener> listener) {

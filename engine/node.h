@@ -14,7 +14,9 @@
 namespace engine {
 
 class Action;
+class ActionHandle;
 class Renderer;
+class Scheduler;
 class TouchListener;
 class KeyListener;
 
@@ -104,16 +106,19 @@ public:
     // True when this node and all its ancestors are visible.
     bool isVisibleInTree() const;
 
-    // Actions. The node owns them; they end when it is removed or destroyed.
-    Action* runAction(Ref<Action> action);
+    // Actions. They end when the node is removed or destroyed, and only step while it is in the
+    // running scene; one begun during a frame takes its first step in the next. Running an action
+    // that already runs starts a copy of it.
+    ActionHandle runAction(Ref<Action> action);
     void stopAllActions();
-    void stopAction(Action* action);
+    void stopAction(const ActionHandle& action);
     void stopActionByTag(int tag);
-    Action* getActionByTag(int tag) const;
-    size_t getNumberOfRunningActions() const;
+    ActionHandle getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const { return actions_.size(); }
 
     // Scheduled callbacks, keyed by name; scheduling an existing key replaces it. They only
-    // count time while the node is in the running scene.
+    // count time while the node is in the running scene; one made during a frame starts counting
+    // in the next.
     using ScheduleFn = std::function<void(float dt)>;
     void schedule(ScheduleFn fn, const std::string& key, float interval = 0, unsigned repeat = kRepeatForever,
                   float delay = 0);
@@ -147,52 +152,27 @@ public:
     void setInternal(bool internal) { internal_ = internal; }
     bool isInternal() const { return internal_; }
 
-    // Called by the director once per frame for running nodes; work started during the same
-    // frame waits for the next one.
-    void tickActions(double dt, uint64_t frame) {
-        if (!actions_.empty()) stepActions(dt, frame);
-    }
-    void tickSchedules(double dt, uint64_t frame) {
-        if (!timers_.empty()) fireTimers(dt, frame);
-    }
-
-    // Monotonic frame counter shared by all nodes, set by the director.
-    static void setCurrentFrame(uint64_t frame) { currentFrame_ = frame; }
-    static uint64_t currentFrame() { return currentFrame_; }
-
 private:
-    struct Timer {
-        std::string key;
-        ScheduleFn fn;
-        double interval = 0;
-        double delay = 0;
-        unsigned repeatsLeft = kRepeatForever;  // further firings after the next one
-        double elapsed = 0;
-        bool firstFired = false;
-        uint64_t startFrame = 0;
-    };
-    struct RunningAction {
-        Ref<Action> action;
-        uint64_t startFrame = 0;
-    };
+    friend class Action;
+    friend class Scheduler;
 
     void insertChild(Node* child, int localZ);
     void sortChildren();
     void detachChild(size_t index);
-    void stepAction(const RunningAction& ra, double dt, uint64_t frame);
-    void stepActions(double dt, uint64_t frame);
-    void fireTimers(double dt, uint64_t frame);
-    static bool fireTimer(Timer& t, double dt);
 
-    // What every frame's tick reads comes first, so it shares the node's first cache lines.
+    // What every frame's step reads comes first, so it shares the node's first cache lines.
     bool running_ = false;
     bool sortDirty_ = false;
     Node* parent_ = nullptr;
+    Vec2 position_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    // The actions that run on this node; the scheduler's list owns them.
+    std::vector<Action*> actions_;
+    // How many of the scheduler's timers are this node's.
+    unsigned timerCount_ = 0;
     std::vector<Ref<Node>> children_;
     std::vector<Ref<Node>> sorted_;
-    std::vector<RunningAction> actions_;
-    std::vector<Timer> timers_;
-    Vec2 position_;
     int localZ_ = 0;
     uint64_t orderOfArrival_ = 0;
     int tag_ = -1;
@@ -200,8 +180,6 @@ private:
 
     Vec2 anchor_;
     Size contentSize_;
-    float scaleX_ = 1, scaleY_ = 1;
-    float rotation_ = 0;
     bool ignoreAnchor_ = false;
 
     bool visible_ = true;
@@ -211,12 +189,9 @@ private:
     bool flippedX_ = false;
     bool internal_ = false;
 
-    std::vector<RunningAction> actionSnapshot_;  // empty between ticks; only its buffer is reused
-    std::vector<std::string> scheduleKeys_;  // empty between ticks; only its buffer is reused
     std::vector<Ref<TouchListener>> touchListeners_;
     std::vector<Ref<KeyListener>> keyListeners_;
 
-    static uint64_t currentFrame_;
     static uint64_t nextArrival_;
 };
 

@@ -20,7 +20,7 @@ public:
 
     engine::Sprite* BG_1 = nullptr;
     engine::Sprite* Fish[5] = {};
-    engine::Action* Fish_Animation[5] = {};
+    engine::ActionHandle Fish_Animation[5];
     engine::Sprite* BG_1_Over = nullptr;
     engine::Sprite* BG_2 = nullptr;
     engine::Sprite* BG_3 = nullptr;

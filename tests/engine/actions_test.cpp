@@ -227,7 +227,7 @@ TEST_F(ActionsTest, BlinkTogglesVisibilityAndRestoresItAtTheEnd) {
         SCOPED_TRACE(c.name);
         auto node = addNode();
         node->setVisible(c.visibleBefore);
-        Action* blinking = node->runAction(blink(1.0, 5));
+        ActionHandle blinking = node->runAction(blink(1.0, 5));
         int shown = 0, hidden = 0;
         int frames = c.stopAfterFrames ? c.stopAfterFrames : 60;
         for (int i = 0; i < frames; ++i) {
@@ -246,7 +246,7 @@ TEST_F(ActionsTest, BlinkTogglesVisibilityAndRestoresItAtTheEnd) {
 
 TEST_F(ActionsTest, StoppedActionsNoLongerRunOrCount) {
     auto node = addNode();
-    Action* mover = node->runAction(moveBy(1.0, {60, 0}));
+    ActionHandle mover = node->runAction(moveBy(1.0, {60, 0}));
     auto scaler = scaleTo(1.0, 2);
     scaler->setTag(7);
     node->runAction(scaler);
@@ -258,7 +258,7 @@ TEST_F(ActionsTest, StoppedActionsNoLongerRunOrCount) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 3u);  // the fade ended
     node->stopAction(mover);
     node->stopActionByTag(7);
-    EXPECT_EQ(node->getActionByTag(7), nullptr);
+    EXPECT_FALSE(node->getActionByTag(7));
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     stepFrames(10);
     EXPECT_FLOAT_EQ(node->getPositionX(), 30);

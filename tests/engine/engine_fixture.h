@@ -22,7 +22,7 @@
 
 namespace engine::test {
 
-inline constexpr double kFrame = 1.0 / 60;
+inline constexpr double kFrame = kFrameInterval;
 
 inline void stepFrames(int n) {
     for (int i = 0; i < n; ++i) Director::shared().step(kFrame);
