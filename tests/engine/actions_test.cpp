@@ -118,6 +118,26 @@ TEST_F(ActionsTest, SpawnRunsItsPartsTogetherAndLastsAsLongAsTheLongest) {
     stepFrames(30);
     EXPECT_EQ(node->getScaleX(), 3);
     EXPECT_NEAR(ended, 1.0, 1e-9);
+
+    // A part with steps and repeats of its own keeps its own pace beside the others.
+    auto other = addNode();
+    int rounds = 0;
+    ended = -1;
+    double start = now();
+    other->runAction(sequence({spawn({repeat(sequence({moveBy(0.25, {10, 0}), callFunc([&] { ++rounds; })}), 2),
+                                      rotateBy(0.75, 90)}),
+                               callFunc([&] { ended = now(); })}));
+    stepFrames(15);
+    EXPECT_EQ(rounds, 1);
+    EXPECT_EQ(other->getPositionX(), 10);
+    stepFrames(15);
+    EXPECT_EQ(rounds, 2);
+    EXPECT_EQ(other->getPositionX(), 20);
+    EXPECT_FLOAT_EQ(other->getRotation(), 60);
+    EXPECT_LT(ended, 0);
+    stepFrames(15);
+    EXPECT_EQ(other->getRotation(), 90);
+    EXPECT_NEAR(ended - start, 0.75, 1e-9);
 }
 
 TEST_F(ActionsTest, RepeatRunsItsActionTheGivenNumberOfTimes) {
@@ -131,13 +151,17 @@ TEST_F(ActionsTest, RepeatRunsItsActionTheGivenNumberOfTimes) {
     EXPECT_EQ(node->getPositionX(), 30);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 
-    // Work of no duration repeats once a frame.
-    int instants = 0;
+    // Work of no duration repeats once a frame, and so does work shorter than the clock's
+    // rounding, which would otherwise never use up the frame.
+    int instants = 0, blinks = 0;
     node->runAction(repeat(callFunc([&] { ++instants; }), 3));
+    node->runAction(repeatForever(sequence({delayTime(1e-7), callFunc([&] { ++blinks; })})));
     stepFrames(2);
     EXPECT_EQ(instants, 2);
+    EXPECT_EQ(blinks, 2);
     stepFrames(10);
     EXPECT_EQ(instants, 3);
+    EXPECT_EQ(blinks, 12);
 }
 
 TEST_F(ActionsTest, RepeatingTheLargestCountOrForeverNeverEnds) {
@@ -319,6 +343,67 @@ TEST_F(ActionsTest, CallBacksThatRemoveOrStopTheirOwnNodeLeaveNothingDangling) {
         EXPECT_EQ(life.destroyed, c.removed ? 1 : 0);
         holder->removeFromParent();
     }
+}
+
+TEST_F(ActionsTest, HandleStopsItsActionAndTellsWhenItHasEnded) {
+    struct Case {
+        const char* name;
+        std::function<void(Node& node, ActionHandle& move)> end;  // empty: let it finish
+    };
+    const std::vector<Case> cases = {
+        {"finished", {}},
+        {"stopped by its handle", [](Node&, ActionHandle& move) { move.stop(); }},
+        {"stopped by its node", [](Node& node, ActionHandle& move) { node.stopAction(move); }},
+        {"node removed", [](Node& node, ActionHandle&) { node.removeFromParent(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Life& life = newLife();
+        ActionHandle move, other;
+        {
+            auto node = Tracked<Node>::create(life);
+            scene_->addChild(node.get());
+            move = node->runAction(moveBy(0.5, {30, 0}));
+            other = node->runAction(rotateBy(1.0, 60));
+            stepFrames(15);
+            EXPECT_FALSE(move.isDone());
+            if (c.end) c.end(*node, move);
+            stepFrames(c.end ? 1 : 15);
+            EXPECT_TRUE(move.isDone());
+            EXPECT_FLOAT_EQ(node->getPositionX(), c.end ? 15 : 30);
+            EXPECT_EQ(other.isDone(), c.name == std::string("node removed"));
+            node->removeFromParent();
+        }
+        // The handles outlive their node, which is gone.
+        EXPECT_EQ(life.destroyed, 1);
+        EXPECT_TRUE(other.isDone());
+        other.stop();
+        stepFrames(1);
+    }
+    EXPECT_TRUE(ActionHandle().isDone());
+}
+
+TEST_F(ActionsTest, RunningAnActionThatAlreadyRunsStartsACopy) {
+    auto a = addNode(), b = addNode();
+    auto move = moveBy(1.0, {60, 0});
+    int calls = 0;
+    auto counted = sequence({delayTime(0.5), callFunc([&] { ++calls; })});
+    a->runAction(move);
+    b->runAction(move);
+    a->runAction(counted);
+    a->runAction(counted);
+    stepFrames(30);
+    EXPECT_FLOAT_EQ(a->getPositionX(), 30);
+    EXPECT_FLOAT_EQ(b->getPositionX(), 30);
+    EXPECT_EQ(calls, 2);
+    stepFrames(30);
+    EXPECT_EQ(a->getPositionX(), 60);
+    EXPECT_EQ(b->getPositionX(), 60);
+
+    // Once it has ended it can run again as it is.
+    a->runAction(move);
+    stepFrames(60);
+    EXPECT_EQ(a->getPositionX(), 120);
 }
 
 TEST_F(ActionsTest, ActionStartedDuringAFrameWaitsForTheNextFrame) {

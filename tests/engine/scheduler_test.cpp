@@ -153,6 +153,70 @@ TEST_F(SchedulerTest, ScheduleMadeDuringAFrameStartsCountingInTheNextFrame) {
     }
 }
 
+// Run under AddressSanitizer: call-backs let go of nodes whose work comes later in the same frame.
+TEST_F(SchedulerTest, NodesLetGoOfDuringAFrameEndTheirWorkAndGoAtTheFrameEnd) {
+    struct Case {
+        const char* name;
+        bool fromAction;
+        bool sceneChange;  // the whole scene is replaced, not just the node removed
+    };
+    for (const Case& c : {Case{"removed from an action call-back", true, false},
+                          Case{"removed from a schedule", false, false},
+                          Case{"scene replaced from an action call-back", true, true},
+                          Case{"scene replaced from a schedule", false, true}}) {
+        SCOPED_TRACE(c.name);
+        restart();
+        Life& life = newLife();
+        int later = 0;
+        int destroyedInFrame = -1;
+        auto letGo = [&] {
+            if (c.sceneChange) {
+                director().replaceScene(Scene::create());
+                scene_ = nullptr;
+            } else {
+                scene_->removeAllChildren();
+            }
+            destroyedInFrame = life.destroyed;
+        };
+        auto starter = addNode();
+        if (c.fromAction) {
+            starter->runAction(sequence({delayTime(0.5), callFunc(letGo)}));
+        } else {
+            starter->scheduleOnce([&](float) { letGo(); }, 0.5f, "letGo");
+        }
+        {
+            // Work of the victim that comes after the starter's in the frame.
+            auto victim = Tracked<Node>::create(life);
+            scene_->addChild(victim.get());
+            victim->runAction(sequence({delayTime(0.5), callFunc([&] { ++later; })}));
+            victim->schedule([&](float) { ++later; }, "later", 0.5f);
+        }
+        stepFrames(30);
+        EXPECT_EQ(destroyedInFrame, 0);
+        // Removed, its work ends at once (though its action came before a schedule that removes
+        // it); replaced, its scene finishes the frame.
+        EXPECT_EQ(later, c.sceneChange ? 2 : c.fromAction ? 0 : 1);
+        EXPECT_EQ(life.destroyed, 1);
+        stepFrames(60);
+        EXPECT_EQ(later, c.sceneChange ? 2 : c.fromAction ? 0 : 1);
+    }
+}
+
+TEST_F(SchedulerTest, NodeDestroyedWithWorkThatNeverRanLeavesNothingBehind) {
+    Life& life = newLife();
+    {
+        auto node = Tracked<Node>::create(life);
+        node->runAction(moveBy(1.0, {10, 0}));
+        node->schedule(recorder(), "tick");
+    }
+    EXPECT_EQ(life.destroyed, 1);
+    // Its entries are gone from the frame's lists: a timer of another node still fires.
+    auto other = addNode();
+    other->schedule(recorder(), "tick");
+    stepFrames(2);
+    expectFiredAt({kFrame, 2 * kFrame});
+}
+
 TEST_F(SchedulerTest, NodesOutsideTheRunningSceneDoNotCountTime) {
     auto node = Node::create();
     node->scheduleOnce(recorder(), 1.0f, "late");
