@@ -16,6 +16,7 @@
 
 #include "bench/measure.h"
 #include "engine/assets.h"
+#include "engine/director.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ const Figure kFigures[] = {
      [](const FigureReporter& r) -> std::optional<double> {
          auto s = r.seconds("BM_HeadlessEngine");
          if (!s || *s <= 0) return std::nullopt;
-         return (1.0 / 60) / *s;
+         return engine::kFrameInterval / *s;
      }},
     // A frame that saves progress, on average and at its worst: both far below the 16.7 ms budget.
     {"store_frame_ms",

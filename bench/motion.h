@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/actions.h"
+#include "engine/director.h"
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/ref.h"
 
 namespace bench {
 
-inline constexpr double kFrame = 1.0 / 60;
+inline constexpr double kFrame = engine::kFrameInterval;
 inline constexpr const char* kPictures[] = {"bench_coin.png", "bench_gem.png"};
 
 // One mover of the field: where it starts, how far it goes and turns, how it looks.

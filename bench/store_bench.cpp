@@ -31,7 +31,7 @@ void BM_StoreFrame(benchmark::State& state) {
         for (int i = 0; i < kWritesPerFrame; ++i) store.setInt("ILG_Key" + std::to_string(i), frame + i);
         store.setFloat("ILG_MPRemainLifeFLT3", static_cast<float>(frame) * 0.5f);
         store.flush();
-        director.step(1.0 / 60);
+        director.step(engine::kFrameInterval);
         std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         worst = std::max(worst, took.count());
         ++frame;
