@@ -19,8 +19,8 @@ import random
 
 from kit import *  # noqa: F401,F403  (palette and helpers)
 import jack
-from menus import (BLEED, BTN_WIDE, BOTTOM, GREY, H, TOP, W, fish_drawing, frond, glints, icon_cross, palm_crown,
-                   palm_trunk, save, save_full, wave_marks, wide_picture)
+from menus import (BLEED, BTN_WIDE, BOTTOM, GREY, H, TOP, W, beach_details, fish_drawing, frond, glints,
+                   icon_cross, palm_crown, palm_trunk, save, save_full, wave_marks, wide_picture)
 
 SHARK = "#6F8796"          # the fin colour the popups' shark badge uses
 SHARK_BELLY = "#DCE6EC"
@@ -38,6 +38,18 @@ EMBER = "#E2431B"
 # the drawing's row WINDOW_MID_ROW.
 SQUEEZE, RAISE = 0.88, 46
 WINDOW_MID_ROW = H / 2.0 + RAISE / SQUEEZE
+
+
+def sand_grains(rnd, n, x0, y0, x1, y1):
+    return "".join(circle(rnd.uniform(x0, x1), rnd.uniform(y0, y1), rnd.uniform(1.5, 3), WET_SAND, outline=False,
+                          opacity=0.7) for _ in range(n))
+
+
+def pebble(x, y, r, fill=STONE):
+    """A rounded stone of radius about r, flat side down, lit from the upper left."""
+    return (blob([(x - r, y + r * 0.4), (x - r * 0.7, y - r * 0.5), (x + r * 0.15, y - r * 0.68),
+                  (x + r, y - r * 0.08), (x + r * 0.85, y + r * 0.42)], fill) +
+            highlight(x - r * 0.28, y - r * 0.3, r * 0.35, r * 0.15, opacity=0.4))
 
 
 # ====================================================================== log collection
@@ -73,15 +85,10 @@ def lc_sea():
 
 
 def lc_beach_details(rnd):
-    out = []
-    for x, y in ((70, 760), (300, 800), (610, 770), (840, 820), (460, 880), (980, 770), (150, 880)):
-        out.append(path("M%d %d q10 -18 20 0 z" % (x - 10, y + 5), "#F7C6B5", sw=2.5))
-    for x, y in ((250, 740), (720, 860), (930, 900)):
-        out.append(polygon(star(x, y, 13, 6), "#F08A5D", sw=2.5))
-    for _ in range(40):
-        out.append(circle(rnd.uniform(0, W), rnd.uniform(LC_SHORE + 30, BOTTOM - 10), rnd.uniform(1.5, 3),
-                          WET_SAND, outline=False, opacity=0.7))
-    return "".join(out)
+    shells = [(x, y, "shell") for x, y in ((70, 760), (300, 800), (610, 770), (840, 820), (460, 880), (980, 770),
+                                           (150, 880))]
+    stars = [(x, y, "star") for x, y in ((250, 740), (720, 860), (930, 900))]
+    return beach_details(shells + stars) + sand_grains(rnd, 40, 0, LC_SHORE + 30, W, BOTTOM - 10)
 
 
 def make_lc_bg():
@@ -348,26 +355,20 @@ def make_fv_slide():
 
 def make_fv_island():
     rnd = random.Random(53)
-    items = [blob(fv_shore(), SAND, outline=darker(SAND, 0.8))]
-    for _ in range(70):
-        items.append(circle(rnd.uniform(0, W), rnd.uniform(FV_SHORE + 30, BOTTOM - 10), rnd.uniform(1.5, 3),
-                            WET_SAND, outline=False, opacity=0.7))
-    # a patch of grass and rocks behind the wood, shells along the beach
+    items = [blob(fv_shore(), SAND, outline=darker(SAND, 0.8)),
+             sand_grains(rnd, 70, 0, FV_SHORE + 30, W, BOTTOM - 10)]
+    # a patch of grass with bushes behind the wood, rocks, shells and tufts along the beach
     items.append(blob([(-30, 520), (90, 470), (260, 500), (330, 560), (300, 640), (120, 660), (-30, 640)],
                       GRASS, outline=darker(GRASS, 0.7)))
-    for x, y in ((40, 500), (200, 520), (300, 600)):
-        for dx, h in ((-8, 22), (0, 30), (8, 20)):
-            items.append(path("M%d %d q%d %d %d %d q-1 %d 8 %d z" % (x + dx - 4, y, dx * 0.3, -h * 0.6,
-                                                                      dx * 0.6 + 3, -h, h * 0.5, h),
-                              lighter(GRASS, 0.1), sw=2.5))
-    for x, y, r in ((560, 380, 26), (600, 396, 16), (980, 700, 30), (470, 760, 18)):
-        items.append(blob([(x - r, y + r * 0.4), (x - r * 0.7, y - r * 0.5), (x + r * 0.1, y - r * 0.7),
-                           (x + r, y - r * 0.1), (x + r * 0.9, y + r * 0.4)], STONE))
-        items.append(highlight(x - r * 0.25, y - r * 0.3, r * 0.35, r * 0.15, opacity=0.4))
-    for x, y in ((420, 300), (690, 700), (880, 330), (150, 760), (350, 860)):
-        items.append(path("M%d %d q10 -18 20 0 z" % (x - 10, y + 5), "#F7C6B5", sw=2.5))
-    for x, y in ((520, 640), (240, 880), (780, 880)):
-        items.append(polygon(star(x, y, 13, 6), "#F08A5D", sw=2.5))
+    for x, y, sc in ((60, 540, 0.9), (230, 560, 0.75), (150, 630, 1.0)):
+        items.append(blob([(x - 50 * sc, y + 24 * sc), (x - 40 * sc, y - 16 * sc), (x - 6 * sc, y - 34 * sc),
+                           (x + 30 * sc, y - 24 * sc), (x + 50 * sc, y + 18 * sc)], darker(GRASS, 0.85)))
+        items.append(highlight(x - 8 * sc, y - 16 * sc, 18 * sc, 6 * sc, opacity=0.3))
+    items += [pebble(x, y, r) for x, y, r in ((560, 380, 26), (600, 396, 16), (980, 700, 30), (470, 760, 18))]
+    items.append(beach_details([(x, y, "shell") for x, y in ((420, 300), (690, 700), (880, 330), (150, 760),
+                                                              (350, 860))] +
+                               [(x, y, "star") for x, y in ((520, 640), (240, 880), (780, 880))] +
+                               [(x, y, "grass") for x, y in ((380, 520), (700, 470), (860, 800))]))
     # a flat spot of trodden sand where the logs lie
     items.append(ellipse(258, 338, 250, 34, WET_SAND, outline=False, opacity=0.35))
     save_full("FV_ISLAND", *items)
@@ -425,11 +426,7 @@ def ring_stones(cx, cy, rx, ry, front):
         x, y = cx + rx * math.cos(a), cy + ry * math.sin(a)
         if (y > cy) != front:
             continue
-        r = 20 if front else 16
-        fill = mix(STONE, WHITE, 0.12) if i % 2 else STONE
-        out.append(blob([(x - r, y + r * 0.4), (x - r * 0.7, y - r * 0.5), (x + r * 0.2, y - r * 0.65),
-                         (x + r, y - r * 0.05), (x + r * 0.8, y + r * 0.45)], fill))
-        out.append(highlight(x - r * 0.3, y - r * 0.3, r * 0.35, r * 0.14, opacity=0.4))
+        out.append(pebble(x, y, 20 if front else 16, mix(STONE, WHITE, 0.12) if i % 2 else STONE))
     return "".join(out)
 
 
@@ -510,26 +507,18 @@ def make_wv_bg():
               stroke("M200 236 q-10 60 6 120 q8 60 -4 110", WHITE, sw=3, opacity=0.6),
               ellipse(205, 485, 60, 16, FRESH_WATER, outline=darker(FRESH_WATER, 0.7)),
               highlight(190, 480, 26, 4, opacity=0.6)]
-    for x, y, r in ((330, 470, 24), (372, 482, 14), (40, 480, 18), (930, 640, 30)):
-        items += [blob([(x - r, y + r * 0.4), (x - r * 0.7, y - r * 0.5), (x + r * 0.1, y - r * 0.7),
-                        (x + r, y - r * 0.1), (x + r * 0.9, y + r * 0.4)], STONE),
-                  highlight(x - r * 0.25, y - r * 0.3, r * 0.35, r * 0.15, opacity=0.4)]
+    items += [pebble(x, y, r) for x, y, r in ((330, 470, 24), (372, 482, 14), (40, 480, 18), (930, 640, 30))]
     # a fern at the front left
     items += [frond((110, 760), a, 120, 30, 20, c) for a, c in
               ((-160, darker(LEAF, 0.82)), (-20, darker(LEAF, 0.82)), (-130, LEAF), (-50, LEAF), (-90, LEAF))]
     # a palm at the side, grass and shells on the sand
     items += [palm_trunk((1090, 640), (1010, 120), (1120, 380), 46, 28),
               palm_crown((1010, 120), 1.1)]
-    for x, y in ((420, 300), (930, 520), (580, 640), (300, 560), (760, 720)):
-        for dx, hh in ((-8, 22), (0, 30), (8, 20)):
-            items.append(path("M%d %d q%d %d %d %d q-1 %d 8 %d z" % (x + dx - 4, y, dx * 0.3, -hh * 0.6,
-                                                                      dx * 0.6 + 3, -hh, hh * 0.5, hh),
-                              GRASS, sw=2.5))
-    for x, y in ((480, 420), (870, 420), (380, 700), (700, 860), (980, 800)):
-        items.append(path("M%d %d q10 -18 20 0 z" % (x - 10, y + 5), "#F7C6B5", sw=2.5))
-    for _ in range(60):
-        items.append(circle(rnd.uniform(0, w), rnd.uniform(260, BOTTOM - 10), rnd.uniform(1.5, 3), WET_SAND,
-                            outline=False, opacity=0.7))
+    items.append(beach_details([(x, y, "grass") for x, y in ((420, 300), (930, 520), (580, 640), (300, 560),
+                                                              (760, 720))] +
+                               [(x, y, "shell") for x, y in ((480, 420), (870, 420), (380, 700), (700, 860),
+                                                              (980, 800))]))
+    items.append(sand_grains(rnd, 60, 0, 260, w, BOTTOM - 10))
     # where each coconut stands: (window x, row) of its centre, under it a hollow in the sand
     for x, y in ((502, 306), (650, 496), (800, 318)):
         items.append(ellipse(x, y + 62, 78, 16, WET_SAND, outline=False, opacity=0.6))
