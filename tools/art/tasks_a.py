@@ -571,12 +571,13 @@ def make_water_collection():
 
 # ====================================================================== rest
 
-# Jack asleep sitting against the palm, legs stretched out to the right.  The picture is centred on
-# design (278, 353), so its own (x, y) is design (168 + x, 438 - y): the palm's trunk stands at
-# design (212, 280), its right side leaning from (235, 280) to (222, 372), and the screen's snoring
-# particles rise from design (194, 420), above and left of his head.
-SLEPT_W, SLEPT_H = 220, 170
-SLEPT_HIPS = (84, 146)
+# Jack asleep sitting against the palm, legs stretched out to the right, as big as the hub shows
+# him.  The picture is centred on design (278, 353), so its own (x, y) is design (168 + x, 448 - y):
+# the palm's trunk stands at design (212, 280), its right side leaning from (235, 280) to
+# (222, 372), and the screen's snoring particles rise from design (194, 420), by his hat.
+SLEPT_W, SLEPT_H = 220, 190
+SLEPT_HIPS = (84, 156)
+SLEPT_S = 1.2             # the hub's Jack: drawn at 1.5, shown at 0.8
 SLEPT_LEAN = -10          # degrees: his back follows the trunk
 
 
@@ -599,7 +600,8 @@ def make_slept():
     hands = [limb(a, SKIN, 9) + circle(a[-1][0], a[-1][1], 6.5, SKIN) for a in arms]
     save("Char_slept", SLEPT_W, SLEPT_H,
          shadow(hx + 40, hy + 12, 82, 8),
-         group([body] + thighs + hands, "%s %s" % (rotate(SLEPT_LEAN, hx, hy), translate(hx, hy - 84))))
+         group([body] + thighs + hands, "%s %s scale(%s)" % (rotate(SLEPT_LEAN, hx, hy),
+                                                             translate(hx, hy - 84 * SLEPT_S), SLEPT_S)))
 
 
 def make_rest():
