@@ -84,6 +84,8 @@ PANDA_HEAD = (120, 152)
 PANDA_INK = "#2B2B33"
 PANDA_FUR = "#FAFAF7"
 PANDA_EYES = ((-19, 2), (19, 2))
+# shown at half size, so his lines are drawn twice as thick to match the rest of the island
+PANDA_SW = 2 * OUTLINE
 
 
 def _panda_eye_patch(dx, dy, side):
@@ -97,7 +99,7 @@ def _panda_eyes(closed):
         cx, cy = PANDA_HEAD[0] + dx, PANDA_HEAD[1] + dy
         out.append(_panda_eye_patch(dx, dy, side))
         if closed:
-            out.append(stroke("M%.1f %.1f q7 6 14 0" % (cx - 7 + 2 * side, cy + 2), WHITE, sw=3))
+            out.append(stroke("M%.1f %.1f q7 6 14 0" % (cx - 7 + 2 * side, cy + 2), WHITE, sw=5))
         else:
             out += [circle(cx + 2 * side, cy + 2, 7, WHITE, outline=False),
                     circle(cx + 2.5 * side, cy + 3, 4.2, PANDA_INK, outline=False),
@@ -109,7 +111,9 @@ def _panda_arm(shoulder, angle, length=44):
     """A black arm from the shoulder, angle 0 hanging straight down, growing outwards to the side of x."""
     a = math.radians(angle)
     hand = (shoulder[0] + math.sin(a) * length, shoulder[1] + math.cos(a) * length)
-    return limb([shoulder, hand], PANDA_INK, 24) + circle(hand[0], hand[1], 14, PANDA_INK)
+    d = poly_path([shoulder, hand], closed=False)
+    return (stroke(d, darker(PANDA_INK, 0.5), 24 + 2 * PANDA_SW) + stroke(d, PANDA_INK, 24)
+            + circle(hand[0], hand[1], 14, PANDA_INK, sw=PANDA_SW))
 
 
 def panda(wave=None):
@@ -118,20 +122,21 @@ def panda(wave=None):
     by = PANDA_HEAD[1] + 112
     right = (hx + 36, by - 36)
     out = [shadow(hx, PANDA_H - 14, 66, 10),
-           ellipse(hx - 30, PANDA_H - 30, 24, 17, PANDA_INK), ellipse(hx + 30, PANDA_H - 30, 24, 17, PANDA_INK),
-           ellipse(hx, by, 58, 60, PANDA_FUR, outline=darker(PANDA_FUR, 0.55)),
+           ellipse(hx - 30, PANDA_H - 30, 24, 17, PANDA_INK, sw=PANDA_SW),
+           ellipse(hx + 30, PANDA_H - 30, 24, 17, PANDA_INK, sw=PANDA_SW),
+           ellipse(hx, by, 58, 60, PANDA_FUR, outline=darker(PANDA_FUR, 0.55), sw=PANDA_SW),
            ellipse(hx, by + 14, 34, 36, lighter(PANDA_FUR, 0.6), outline=False),
            highlight(hx - 24, by - 30, 16, 7, opacity=0.6, angle=-30),
            _panda_arm((hx - 36, by - 36), 18)]
     out.append(_panda_arm(right, -18) if wave is None else _panda_arm(right, 180 - wave, 50))
-    out += [circle(hx - 42, hy - 38, 19, PANDA_INK), circle(hx + 42, hy - 38, 19, PANDA_INK),
-            ellipse(hx, hy, 58, 52, PANDA_FUR, outline=darker(PANDA_FUR, 0.55)),
+    out += [circle(hx - 42, hy - 38, 19, PANDA_INK, sw=PANDA_SW), circle(hx + 42, hy - 38, 19, PANDA_INK, sw=PANDA_SW),
+            ellipse(hx, hy, 58, 52, PANDA_FUR, outline=darker(PANDA_FUR, 0.55), sw=PANDA_SW),
             highlight(hx - 22, hy - 30, 18, 7, opacity=0.7, angle=-20),
             circle(hx - 34, hy + 20, 7, DANGER, outline=False, opacity=0.25),
             circle(hx + 34, hy + 20, 7, DANGER, outline=False, opacity=0.25),
             _panda_eyes(False),
             ellipse(hx, hy + 18, 8, 5.5, PANDA_INK, outline=False),
-            stroke("M%.1f %.1f q6 8 12 0 q6 8 12 0" % (hx - 12, hy + 26), PANDA_INK, sw=3)]
+            stroke("M%.1f %.1f q6 8 12 0 q6 8 12 0" % (hx - 12, hy + 26), PANDA_INK, sw=5)]
     return "".join(out)
 
 
