@@ -6,7 +6,7 @@ rescue boat and the closing popups.
 
 Run: /usr/bin/python3 tools/art/hub.py  (writes assets/pictures/*.svg)
 
-The hub squeezes its layer to 0.88 of its height and raises it 95 points (as the menus do), so
+The hub squeezes its layer to 0.88 of its height and raises it, as every squeezed screen does, so
 its full-window pictures carry menus.BLEED rows above and below the 1024 x 768 drawing.  Sizes
 follow where the hub places things inside a picture: the meter bar sits at x 90 of its icon, the
 clock's time at (148, 21) from its lower left, the page buttons at fixed points of the page.
@@ -24,8 +24,9 @@ from kit import _num  # noqa: E402
 import jack  # noqa: E402
 from menus import (  # noqa: E402
     BOTTOM, BTN_WIDE, GREEN, GREY, TOP, W, header_badge, icon_button, icon_drop, icon_fish, icon_flame, icon_logs,
-    icon_moon, icon_raft, rain, rope, save, save_full, wave_marks,
+    icon_moon, icon_raft, rain, save, save_full, wave_marks,
 )
+
 
 def flip_y(h, y_up):
     """An SVG row of a picture h tall for a point given from its bottom edge."""
@@ -213,14 +214,19 @@ def fire_pit(logs):
     fx, fy = FLAME
     out = [shadow(fx, fy + 38, 60, 14, opacity=0.18),
            ellipse(fx, fy + 30, 46, 15, "#6E6A66", outline=darker("#6E6A66"))]
+    # a ring of stones, the near ones larger; the far ones go behind the wood, the near ones in front
     ring = []
     for i in range(11):
         a = math.pi * 2 * i / 11
-        ring.append((fx + math.cos(a) * 52, fy + 30 + math.sin(a) * 19, 11 - 2 * math.sin(a) * (a > math.pi)))
+        ring.append((fx + math.cos(a) * 52, fy + 30 + math.sin(a) * 19, 11 + 1.5 * math.sin(a)))
     stones = [blob([(x - r, y + 2), (x - r * 0.6, y - r * 0.7), (x + r * 0.5, y - r * 0.8), (x + r, y + 1),
-                    (x + r * 0.4, y + r * 0.7), (x - r * 0.5, y + r * 0.7)], ROCK) for x, y, r in sorted(ring, key=lambda p: p[1])]
+                    (x + r * 0.4, y + r * 0.7), (x - r * 0.5, y + r * 0.7)], ROCK)
+              for x, y, r in sorted(ring, key=lambda p: p[1])]
     out += stones[:5]
-    at = lambda p: (fx + p[0], fy + p[1])
+
+    def at(p):
+        return (fx + p[0], fy + p[1])
+
     if logs == 0:
         out += [ellipse(fx, fy + 26, 30, 9, "#9B958F", outline=False),
                 fire_log(at((-26, 28)), at((22, 20)), wood="#3B2A1E"),
@@ -243,11 +249,9 @@ def make_fire():
 # ====================================================================== rain
 
 def make_rain():
-    for k in (1, 2):
-        rnd = random.Random(41)
-        # the second frame is the first a half step further down the wind
-        shift = "translate(%d %d)" % ((0, 0), (-6, 16))[k - 1]
-        save_full("MP_Rain_%d" % k, group([rain(rnd, 320, TOP - 40, BOTTOM)], shift),
+    # the second frame is the first a half step further down the wind
+    for k, (dx, dy) in enumerate(((0, 0), (-6, 16)), start=1):
+        save_full("MP_Rain_%d" % k, group([rain(random.Random(41), 320, TOP - 40, BOTTOM)], translate(dx, dy)),
                   rect(0, TOP, W, BOTTOM - TOP, "#3A4A5A", outline=False, opacity=0.12))
 
 
@@ -414,6 +418,17 @@ def make_arrows():
 
 # ====================================================================== popups
 
+def icon_ship(cx, cy, s=1.0):
+    return "".join([
+        path(rounded_poly([(cx - 30 * s, cy), (cx + 30 * s, cy), (cx + 22 * s, cy + 16 * s), (cx - 20 * s, cy + 16 * s)],
+                          3 * s), HULL_RED),
+        rect(cx - 4 * s, cy - 16 * s, 24 * s, 16 * s, HULL_WHITE, rx=3 * s, outline=darker(GREY, 0.6), sw=2),
+        line(cx + 6 * s, cy - 16 * s, cx + 6 * s, cy - 30 * s, DARK_WOOD, sw=3),
+        polygon([(cx + 7 * s, cy - 30 * s), (cx + 22 * s, cy - 26 * s), (cx + 7 * s, cy - 22 * s)], COIN, sw=2),
+        stroke("M%.1f %.1f q8 -5 16 0 q8 5 16 0 q8 -5 16 0 q8 5 16 0" % (cx - 32 * s, cy + 20 * s), SEA, sw=4 * s),
+    ])
+
+
 def popup(w, h, icon, ring, rows):
     """A panel with an icon badge on top; rows are (words, size, colour, outlined), centred together
     in the panel below the badge."""
@@ -422,8 +437,8 @@ def popup(w, h, icon, ring, rows):
     wrapped = [(wrap(words, size, w - 90), size, fill, outlined) for words, size, fill, outlined in rows]
     total = sum(len(r) * size * 1.2 for r, size, _, _ in wrapped) + gap * (len(rows) - 1)
     top = (84 + h - 24) / 2.0 - total / 2.0
-    for rows_, size, fill, outlined in wrapped:
-        for row in rows_:
+    for broken, size, fill, outlined in wrapped:
+        for row in broken:
             out.append(label(row, w / 2 - 2, top + size * 0.6, size, fill=fill,
                              outline=DARK_WOOD if outlined else False, ow=5))
             top += size * 1.2
@@ -438,23 +453,12 @@ def make_popups():
     save("IG_PA_Gamecomplate", 620, 400, *popup(620, 400, icon_raft, GREEN, [
         ("You Escaped!", 56, FIRE_LIGHT, True), ("Jack is off the island at last.", 34, TEXT, False),
         ("Tap to go on", 26, HINT, False)]))
-    save("PA_IS_Boat", 620, 400, *popup(620, 400, lambda x, y, s: icon_ship(x, y, s), SEA, [
+    save("PA_IS_Boat", 620, 400, *popup(620, 400, icon_ship, SEA, [
         ("A Boat Is Here!", 56, FIRE_LIGHT, True), ("Drag Jack onto the boat to be rescued.", 34, TEXT, False),
         ("Tap to go on", 26, HINT, False)]))
     # the game-over words are a label the hub lays over the middle: five lines of 50 points
     w, h = 580, 500
     save("IG_CP_pop", w, h, panel(0, 40, w - 4, h - 44), header_badge(w / 2 - 2, 44, icon_tsunami, SEA))
-
-
-def icon_ship(cx, cy, s=1.0):
-    return "".join([
-        path(rounded_poly([(cx - 30 * s, cy), (cx + 30 * s, cy), (cx + 22 * s, cy + 16 * s), (cx - 20 * s, cy + 16 * s)],
-                          3 * s), HULL_RED),
-        rect(cx - 4 * s, cy - 16 * s, 24 * s, 16 * s, HULL_WHITE, rx=3 * s, outline=darker(GREY, 0.6), sw=2),
-        line(cx + 6 * s, cy - 16 * s, cx + 6 * s, cy - 30 * s, DARK_WOOD, sw=3),
-        polygon([(cx + 7 * s, cy - 30 * s), (cx + 22 * s, cy - 26 * s), (cx + 7 * s, cy - 22 * s)], COIN, sw=2),
-        stroke("M%.1f %.1f q8 -5 16 0 q8 5 16 0 q8 -5 16 0 q8 5 16 0" % (cx - 32 * s, cy + 20 * s), SEA, sw=4 * s),
-    ])
 
 
 # ====================================================================== tsunami
