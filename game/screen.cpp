@@ -118,11 +118,22 @@ void Screen_Layer::onKeyReleased(int keyCode) {
     KeyBackOff();
 }
 
-Ref<Action> Screen_Layer::Press_Animation(float d, std::function<void()> then) {
-    float sx = Scale_XY * fx(), sy = fy();
+namespace {
+
+Ref<Action> Press_Steps(float sx, float sy, float d, std::function<void()> then) {
     std::vector<Ref<Action>> steps{scaleTo(d, 0.9f * sx, sy), scaleTo(d, sx, 0.9f * sy), scaleTo(d, sx, sy)};
     if (then) steps.push_back(callFunc(std::move(then)));
     return sequence(std::move(steps));
+}
+
+}  // namespace
+
+Ref<Action> Screen_Layer::Press_Animation(float d, std::function<void()> then) {
+    return Press_Steps(Scale_XY * fx(), fy(), d, std::move(then));
+}
+
+Ref<Action> Screen_Layer::Press_Animation_Window_Scaled(float d, std::function<void()> then) {
+    return Press_Steps(fx(), fy(), d, std::move(then));
 }
 
 Ref<Action> Screen_Layer::Sway_Forever() {

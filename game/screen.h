@@ -68,6 +68,8 @@ public:
 
     // Three scale steps of d seconds each, then the optional call-back.
     static engine::Ref<engine::Action> Press_Animation(float d = 0.05f, std::function<void()> then = nullptr);
+    // The same about a window-scaled node (no Scale_XY across), as some task buttons are.
+    static engine::Ref<engine::Action> Press_Animation_Window_Scaled(float d, std::function<void()> then = nullptr);
 
     // A palm crown's endless sway: to 5 degrees, back, to -5, back, two seconds each.
     static engine::Ref<engine::Action> Sway_Forever();

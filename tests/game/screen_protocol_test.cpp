@@ -87,16 +87,30 @@ TEST_F(ProtocolTest, TapSoundPlaysEvenWithSoundSwitchedOff) {
     EXPECT_FLOAT_EQ(call.gain, 1.0f);
 }
 
-TEST_F(ProtocolTest, PressAnimationEndsAtButtonScaleThenCallsBack) {
-    bool called = false;
-    screen->Label->runAction(Screen_Layer::Press_Animation(0.05f, [&] { called = true; }));
-    h.frames(3);
-    EXPECT_FLOAT_EQ(screen->Label->getScaleX(), 0.9f * Scale_XY);
-    EXPECT_FALSE(called);
-    h.frames(6);
-    EXPECT_FLOAT_EQ(screen->Label->getScaleX(), Scale_XY);
-    EXPECT_FLOAT_EQ(screen->Label->getScaleY(), 1.0f);
-    EXPECT_TRUE(called);
+TEST_F(ProtocolTest, PressAnimationEndsAtItsScaleThenCallsBack) {
+    struct Case {
+        const char* press;
+        engine::Ref<engine::Action> (*make)(float, std::function<void()>);
+        float scaleX;
+    };
+    const Case cases[] = {{"button-scaled", &Screen_Layer::Press_Animation, Scale_XY},
+                          {"window-scaled", &Screen_Layer::Press_Animation_Window_Scaled, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        bool called = false;
+        screen->Label->runAction(c.make(0.05f, [&] { called = true; }));
+        h.frames(3);
+        EXPECT_FLOAT_EQ(screen->Label->getScaleX(), 0.9f * c.scaleX);
+        EXPECT_FLOAT_EQ(screen->Label->getScaleY(), 1.0f);
+        EXPECT_FALSE(called);
+        h.frames(3);
+        EXPECT_FLOAT_EQ(screen->Label->getScaleX(), c.scaleX);
+        EXPECT_FLOAT_EQ(screen->Label->getScaleY(), 0.9f);
+        h.frames(3);
+        EXPECT_FLOAT_EQ(screen->Label->getScaleX(), c.scaleX);
+        EXPECT_FLOAT_EQ(screen->Label->getScaleY(), 1.0f);
+        EXPECT_TRUE(called);
+    }
 }
 
 TEST_F(ProtocolTest, PopupComesInAfterItsDelayAndGoesOut) {
