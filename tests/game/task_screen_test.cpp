@@ -52,7 +52,11 @@ TEST_F(TaskScreenTest, BuildsSqueezedWithItsGuideHandAndTheCountdownRunningFromT
     EXPECT_EQ(hnd_WV->getLocalZOrder(), 100);
     EXPECT_FALSE(Input_On());
 
-    h.step(2.0);
+    h.step(1.0);
+    h.tapAt(h.windowPoint({300, 740}));
+    EXPECT_NEAR(task->Touch_Pos.x, 300, 0.01);
+    EXPECT_NEAR(task->Touch_Pos.y, 740, 0.05);
+    h.step(1.0);
     EXPECT_EQ(EnergyTime, 1);
     EXPECT_EQ(MPRemainLifeINT[5], 10);
     h.step(1.0);

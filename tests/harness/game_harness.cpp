@@ -132,11 +132,19 @@ engine::Rect GameHarness::windowBox(const engine::Node& node) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-void GameHarness::tap(const std::string& nodeName) {
+engine::Vec2 GameHarness::centreOf(const std::string& nodeName) const {
     auto centre = app::findNodeCentre(nodeName);
-    ASSERT_TRUE(centre.has_value()) << "no node named " << nodeName << " on " << screen();
-    tapAt(*centre);
+    EXPECT_TRUE(centre.has_value()) << "no node named " << nodeName << " on " << screen();
+    return centre.value_or(engine::Vec2{-1, -1});
 }
+
+engine::Vec2 GameHarness::windowPoint(engine::Vec2 layerPoint) const {
+    engine::Node* layer = find(screen());
+    EXPECT_NE(layer, nullptr) << "no layer named after " << screen();
+    return layer ? layer->convertToWorldSpace(layerPoint) : layerPoint;
+}
+
+void GameHarness::tap(const std::string& nodeName) { tapAt(centreOf(nodeName)); }
 
 void GameHarness::tapAt(engine::Vec2 p) {
     engine::Director::shared().touchBegan(p);

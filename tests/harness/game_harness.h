@@ -43,6 +43,10 @@ public:
     engine::Node* find(const std::string& name) const;
     // A node's bounding box in window points (what the player sees of it).
     static engine::Rect windowBox(const engine::Node& node);
+    // Where the player touches the middle of a node (fails the test if it is missing), or a point
+    // of the running screen's layer, in window points: what tapAt and drag take.
+    engine::Vec2 centreOf(const std::string& nodeName) const;
+    engine::Vec2 windowPoint(engine::Vec2 layerPoint) const;
     template <typename T>
     T* findAs(const std::string& name) const {
         return dynamic_cast<T*>(find(name));
