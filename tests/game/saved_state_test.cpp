@@ -127,6 +127,8 @@ TEST(SavedState, APurchaseReachesTheDiskWithItsCoinsAndItsItemTogether) {
     h.boot();
     h.openShopFromMenu(100);
     h.tap("Item_Tab");
+    // Saves handed over before the watch belong to the menu visit, not the purchase.
+    h.store().waitUntilWritten();
     Disk_Watch watch(h.storePath());
     h.tap("Item_Button[3]");
     h.frames(2);
