@@ -508,36 +508,37 @@ TSUNAMI_FRAMES = 28
 RISE, COVERED = 6, 14  # the wave rises until this frame, has covered everything by that one
 
 
-def wave_front(front_x, crest_y, k):
+def wave_front(front_x, crest_y, k, c=1.0):
     """The water behind a breaking front at front_x: a lip curling over to the left at crest_y, a
-    hollow under it, the face running down to a foaming foot."""
+    hollow under it, the face running down to a foaming foot.  c sizes the lip."""
     rnd = random.Random(100 + k)
-    fx, cy = front_x, crest_y
     foot = BOTTOM + 20
-    back = [(W + 90, foot), (W + 90, cy + 30), (fx + 420, cy + 10), (fx + 240, cy - 30), (fx + 110, cy - 52)]
-    lip = [(fx + 10, cy - 40), (fx - 70, cy - 4), (fx - 96, cy + 44), (fx - 60, cy + 40), (fx - 26, cy + 30),
-           (fx + 6, cy + 60), (fx + 40, cy + 120)]
-    face = [(fx + 34, cy + 240), (fx + 10, min(cy + 380, foot - 60)), (fx - 30, foot)]
+
+    def at(dx, dy):
+        return (front_x + dx * c, crest_y + dy * c)
+
+    back = [(W + 90, foot), (W + 90, crest_y + 30 * c), at(420, 10), at(240, -30), at(110, -52)]
+    lip = [at(10, -40), at(-70, -4), at(-96, 44), at(-60, 40), at(-26, 30), at(6, 60), at(40, 120)]
+    face = [at(34, 240), (front_x + 10 * c, min(crest_y + 380 * c, foot - 60)), (front_x - 30 * c, foot)]
     body = path(smooth(back + lip + face), SEA, outline=DEEP_SEA, sw=4)
-    shade = path(smooth([(fx + 240, cy + 30), (W + 90, cy + 110), (W + 90, foot), (fx + 200, foot), (fx + 140, cy + 220)]),
-                 DEEP_SEA, outline=False, opacity=0.35)
-    face_light = path(smooth([(fx + 18, cy + 64), (fx + 70, cy + 40), (fx + 120, cy + 160), (fx + 80, foot),
-                              (fx + 10, foot), (fx + 30, cy + 220)]), lighter(SEA, 0.25), outline=False, opacity=0.6)
-    hollow = path(smooth([(fx - 40, cy + 36), (fx + 2, cy + 26), (fx + 30, cy + 70), (fx + 8, cy + 66)]),
-                  DEEP_SEA, outline=False, opacity=0.7)
+    shade = path(smooth([at(240, 30), (W + 90, crest_y + 110 * c), (W + 90, foot), (front_x + 200 * c, foot),
+                         at(140, 220)]), DEEP_SEA, outline=False, opacity=0.35)
+    face_light = path(smooth([at(18, 64), at(70, 40), at(120, 160), (front_x + 80 * c, foot), (front_x + 10 * c, foot),
+                              at(30, 220)]), lighter(SEA, 0.25), outline=False, opacity=0.6)
+    hollow = path(smooth([at(-40, 36), at(2, 26), at(30, 70), at(8, 66)]), DEEP_SEA, outline=False, opacity=0.7)
     crest = "M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f" % (
-        fx + 380, cy + 4, fx + 230, cy - 40, fx + 110, cy - 50, fx + 0, cy - 46, fx - 60, cy - 8,
-        fx - 90, cy + 20, fx - 92, cy + 40)
-    out = [body, shade, face_light, hollow, stroke(crest, darker(FOAM, 0.85), sw=24), stroke(crest, FOAM, sw=16)]
+        at(380, 4) + at(230, -40) + at(110, -50) + at(0, -46) + at(-60, -8) + at(-90, 20) + at(-92, 40))
+    out = [body, shade, face_light, hollow, stroke(crest, darker(FOAM, 0.85), sw=14 + 10 * c),
+           stroke(crest, FOAM, sw=8 + 8 * c)]
     for _ in range(16):
-        out.append(circle(fx - 60 + rnd.uniform(-70, 80), cy - 10 + rnd.uniform(-80, 90), rnd.uniform(5, 14),
-                          FOAM, outline=False, opacity=0.9))
+        x, y = at(-60 + rnd.uniform(-70, 80), -10 + rnd.uniform(-80, 90))
+        out.append(circle(x, y, rnd.uniform(5, 13) * c, FOAM, outline=False, opacity=0.9))
     for _ in range(10):
-        x, y = fx + rnd.uniform(120, 700), rnd.uniform(cy + 60, BOTTOM)
+        x, y = front_x + rnd.uniform(120, 700) * c, rnd.uniform(crest_y + 60 * c, BOTTOM)
         out.append(stroke("M%.1f %.1f q40 -14 90 0" % (x, y), FOAM, sw=5, opacity=0.55))
-    bumps = [(fx - 60 + 40 * i + rnd.uniform(-8, 8), foot - 40 - rnd.uniform(0, 26)) for i in range(9)]
-    out.append(path(smooth([(fx - 90, foot + 10)] + bumps + [(fx + 300, foot + 10)]), FOAM, outline=lighter(SEA, 0.3),
-                    sw=3, opacity=0.9))
+    bumps = [(front_x + (-60 + 40 * i) * c + rnd.uniform(-8, 8), foot - 40 - rnd.uniform(0, 26)) for i in range(9)]
+    out.append(path(smooth([(front_x - 90 * c, foot + 10)] + bumps + [(front_x + 300 * c, foot + 10)]), FOAM,
+                    outline=lighter(SEA, 0.3), sw=3, opacity=0.9))
     return out
 
 
@@ -546,12 +547,12 @@ def tsunami_frame(k):
         t = k / float(RISE)
         front = W + 120 - 360 * t
         crest = 620 - 420 * t
-        return wave_front(front, crest, k)
+        return wave_front(front, crest, k, c=0.6 + 0.6 * t)
     if k <= COVERED:
         t = (k - RISE) / float(COVERED - RISE)
         front = W - 240 - (W + 200) * t
-        crest = 200 - 320 * t
-        out = wave_front(front, crest, k)
+        crest = 200 - 140 * t
+        out = wave_front(front, crest, k, c=1.2 + t)
         if k == COVERED:
             out.insert(0, rect(0, TOP, W, BOTTOM - TOP, SEA, outline=False))
         return out
