@@ -23,8 +23,7 @@ public:
 struct LeaveGameTest : ::testing::Test {
     void SetUp() override {
         h.boot();
-        h.show(Quit_Probe::createScene());
-        probe = dynamic_cast<Quit_Probe*>(h.find("Quit_Probe"));
+        probe = h.show<Quit_Probe>();
         ASSERT_NE(probe, nullptr);
         probe->addChild(Leave_Game::create().get(), 100);
     }

@@ -36,8 +36,7 @@ public:
 struct ProtocolTest : ::testing::Test {
     void SetUp() override {
         h.boot();
-        h.show(Probe_Screen::createScene());
-        screen = dynamic_cast<Probe_Screen*>(h.find("Probe_Screen"));
+        screen = h.show<Probe_Screen>();
         ASSERT_NE(screen, nullptr);
     }
     GameHarness h;

@@ -34,8 +34,7 @@ struct TaskScreenTest : ::testing::Test {
         MPRemainLifeFLT[4] = 5;
         EnergyTime = 3;
         DayCNT = 4;
-        h.show(Probe_Task::createScene());
-        task = h.findAs<Probe_Task>("Probe_Task");
+        task = h.show<Probe_Task>();
         ASSERT_NE(task, nullptr);
     }
     GameHarness h;

@@ -28,6 +28,12 @@ public:
 
     // Replaces the running scene at once and steps the one frame that puts it on screen.
     void show(engine::Ref<engine::Scene> scene);
+    // The same with a new scene of screen class T; its layer, or null if it did not come.
+    template <typename T>
+    T* show() {
+        show(T::createScene());
+        return findAs<T>(screen());
+    }
     // The main menu with the player's balance set to coins, its shop opened by a tap once the
     // button has grown in, stepped until the shop takes taps; events start empty.
     void openShopFromMenu(int coins);
