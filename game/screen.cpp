@@ -162,6 +162,7 @@ void Screen_Layer::Popup_Come(Node* popup, Node* label, Node* close, float delay
 }
 
 void Screen_Layer::Popup_Go(Node* popup, Node* label, Node* close) {
+    Touch_Disable();
     popup->stopAllActions();
     popup->runAction(sequence({spawn({fadeTo(0.2, 0), moveTo(0.2, {W() * 0.5f, H() * 0.5f - 50})}), hide()}));
     if (label) label->runAction(sequence({fadeTo(0.2, 0), callFunc([] { Touch_Enable(); })}));

@@ -15,6 +15,7 @@ public:
     Screen_Style Style() const override { return Task_Style(&hnd_WV); }
     bool init() override {
         Add_Obtain_Popup(3, 20, "Done!", 28);
+        Add_Obtain_Close();
         return true;
     }
     bool onTouchesBegan(const engine::Touch&) override {
@@ -68,6 +69,7 @@ TEST_F(TaskScreenTest, PopupComesAfterItsDelayAndATapOnItPassesTheDayAndStopsThe
     EXPECT_FALSE(task->Obtain_Popup->isVisible());
     EXPECT_EQ(task->Obtain_Popup->getOpacity(), 0);
     EXPECT_EQ(task->Obtain_Label->getString(), "Done!");
+    EXPECT_EQ(task->Obtain_Close->getOpacity(), 0);
 
     task->Obtain_Popoup_Come();
     EXPECT_FALSE(Input_On());
@@ -78,6 +80,9 @@ TEST_F(TaskScreenTest, PopupComesAfterItsDelayAndATapOnItPassesTheDayAndStopsThe
     EXPECT_TRUE(task->Obtain_Popup_Shown());
     EXPECT_TRUE(Input_On());
     EXPECT_EQ(task->Obtain_Popup->getPosition(), Screen_Layer::Centre());
+    EXPECT_EQ(task->Obtain_Close->getOpacity(), 255);
+    engine::Size panel = task->Obtain_Popup->getContentSize();
+    EXPECT_EQ(task->Obtain_Close->getPosition(), engine::Vec2(panel.width, panel.height)) << "top-right corner";
 
     h.clearEvents();
     h.tapAt({512, 400});
@@ -102,4 +107,21 @@ TEST_F(TaskScreenTest, BackKeyLeavesWithTheCountdownStoppedAndTheDayKept) {
     EXPECT_FALSE(hnd_WV->isScheduled("Energy_Counter_hnd"));
     EXPECT_EQ(DayCNT, 4);
     EXPECT_EQ(h.store().getInt("ILG_Day"), 1) << "as the launch stored it";
+}
+
+TEST_F(TaskScreenTest, PopupTakenOutLeavesThePlayerOnTheScreenWithTheCountdownRunning) {
+    h.step(1.0);
+    task->Obtain_Popoup_Come(0);
+    h.step(0.2);
+    ASSERT_TRUE(task->Obtain_Popup_Shown());
+    task->Obtain_Popoup_Out();
+    EXPECT_FALSE(Input_On()) << "a tap while it goes does not close it again";
+    h.step(0.2);
+    EXPECT_FALSE(task->Obtain_Popup->isVisible());
+    EXPECT_EQ(task->Obtain_Close->getOpacity(), 0);
+    EXPECT_TRUE(Input_On());
+    h.step(0.1);
+    EXPECT_EQ(h.screen(), "Probe_Task");
+    EXPECT_EQ(DayCNT, 4);
+    EXPECT_TRUE(hnd_WV->isScheduled("Energy_Counter_hnd"));
 }
