@@ -4,6 +4,7 @@
 
 #include "engine/audio.h"
 #include "game/globals.h"
+#include "game/hub/play_area.h"
 #include "game/menus/congratulation_view.h"
 #include "game/menus/main_screen.h"
 #include "game/screen.h"
@@ -139,7 +140,8 @@ TEST_F(ProtocolTest, InputStaysOffAcrossAReplacementUntilTheNextScreenEnablesIt)
 TEST(SqueezedScreens, WhatSitsAtTheTopStaysWhollyInsideTheWindow) {
     struct Shown {
         const char* node;
-        float ropes;  // picture points at its top that hang in from above the window by design
+        float ropes = 0;  // picture points at its top that hang in from above the window by design
+        float clear = 0;  // transparent picture points around what it draws
     };
     struct Case {
         const char* screen;
@@ -148,13 +150,18 @@ TEST(SqueezedScreens, WhatSitsAtTheTopStaysWhollyInsideTheWindow) {
         std::vector<Shown> nodes;
     };
     const Case cases[] = {
-        {"Main_Screen", &Main_Screen::createScene, 5.1, {{"Sound_Button", 0}, {"Music_Button", 0}, {"Title_Sprite", 0}}},
-        {"Congratulation_View", &Congratulation_View::createScene, 0.1, {{"Congrats_Board", 100}, {"Result_Label", 0}}},
+        {"Main_Screen", &Main_Screen::createScene, 5.1, {{"Sound_Button"}, {"Music_Button"}, {"Title_Sprite"}}},
+        {"Congratulation_View", &Congratulation_View::createScene, 0.1, {{"Congrats_Board", 100}, {"Result_Label"}}},
+        // Day 30, past the instructions: the tsunami clock shows beside the day card.
+        {"Play_Area", &Play_Area::createScene, 2.0,
+         {{"Day_Card"}, {"Day_Label"}, {"Setting_Btn", 0, 5}, {"Coin_Btn", 0, 5}, {"Tsunami_Clock"}}},
     };
     const engine::Rect window{0, 0, 1024, 768};
     for (const Case& c : cases) {
         GameHarness h;
         h.boot();
+        DayCNT = 30;
+        Save_Key(Key::InstructionDone, true);
         h.show(c.create());
         h.step(c.settle);
         for (const Shown& shown : c.nodes) {
@@ -162,11 +169,13 @@ TEST(SqueezedScreens, WhatSitsAtTheTopStaysWhollyInsideTheWindow) {
             engine::Node* node = h.find(shown.node);
             ASSERT_NE(node, nullptr);
             engine::Rect box = GameHarness::windowBox(*node);
-            float top = box.maxY() - shown.ropes * box.size.height / node->getContentSize().height;
-            EXPECT_GT(box.size.width * box.size.height, 0) << "the node shows something";
-            EXPECT_GE(box.minX(), window.minX());
-            EXPECT_GE(box.minY(), window.minY());
-            EXPECT_LE(box.maxX(), window.maxX());
+            ASSERT_GT(box.size.width * box.size.height, 0) << "the node shows something";
+            float sx = box.size.width / node->getContentSize().width;
+            float sy = box.size.height / node->getContentSize().height;
+            float top = box.maxY() - (shown.ropes + shown.clear) * sy;
+            EXPECT_GE(box.minX() + shown.clear * sx, window.minX());
+            EXPECT_GE(box.minY() + shown.clear * sy, window.minY());
+            EXPECT_LE(box.maxX() - shown.clear * sx, window.maxX());
             EXPECT_LE(top, window.maxY()) << "top edge at " << top;
         }
     }
