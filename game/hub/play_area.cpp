@@ -778,8 +778,13 @@ void Play_Area::Tsunami_StormStart() {
     Tsunami_Effect->runAction(animate(frameNames("IG_LC_TsunamiEffect_%d.png", 1, 28), 0.1));
 }
 
-// From now on the sea is drawn over the island and everything on it.
-void Play_Area::Iland_Hide() { Water_BG->setLocalZOrder(1); }
+// From now on the sea is drawn over the island and everything on it; the night and the rain
+// stay over the sea, as they were over the island.
+void Play_Area::Iland_Hide() {
+    Water_BG->setLocalZOrder(1);
+    Rain_Sprite->setLocalZOrder(1);
+    Night_Overlay->setLocalZOrder(1);
+}
 
 void Play_Area::Tsunami_Floating() {
     Touch_Enable();

@@ -1,5 +1,7 @@
 // The endings played out on the hub: the tsunami clock and storm, the raft escape and the rescue
 // boat, each with its popup, and what each leaves in the store for the next game.
+#include <algorithm>
+
 #include "engine/store.h"
 #include "hub_fixture.h"
 
@@ -37,6 +39,11 @@ TEST_F(EndingsTest, TsunamiClockBlinksFromTenSecondsAndTheStormEndsTheGame) {
 
     h.step(1.5);
     EXPECT_EQ(hub->Water_BG->getLocalZOrder(), 1) << "the sea covers the island";
+    const auto& drawn = hub->sortedChildren();
+    auto drawnAt = [&](engine::Node* node) { return std::find(drawn.begin(), drawn.end(), node) - drawn.begin(); };
+    EXPECT_LT(drawnAt(hub->Island_Sprite), drawnAt(hub->Water_BG));
+    EXPECT_LT(drawnAt(hub->Water_BG), drawnAt(hub->Rain_Sprite)) << "the rain still falls over the sea";
+    EXPECT_LT(drawnAt(hub->Rain_Sprite), drawnAt(hub->Night_Overlay)) << "and the night stays dark";
     EXPECT_EQ(hub->Life_Icon[1]->getPositionX(), 1300 * Screen_Layer::fx());
     h.step(1.1);
     EXPECT_TRUE(hub->Floating_Sprite->isVisible());
