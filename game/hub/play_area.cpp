@@ -729,7 +729,10 @@ void Play_Area::onTouchesEnded(const Touch&) {
     Char_Sprite->setScaleX(-0.78f * fx());
 }
 
-void Play_Area::Back_Action() { Replace_Screen(Screen_Id::Main_Screen, 0.5f); }
+void Play_Area::Back_Action() {
+    Stop_Energy_Counter();
+    Replace_Screen(Screen_Id::Main_Screen, 0.5f);
+}
 
 void Play_Area::Replace_View() {
     const int level = isSelectedLevel;

@@ -508,10 +508,12 @@ TEST_F(HubTest, BackKeyLeavesForTheMainMenuWritingNothing) {
     h.clearEvents();
     h.step(1.0);
     EXPECT_FALSE(Store_Writes().empty()) << "a drain is seen in the store trace";
+    h.step(0.6);  // the next tick of the countdown would fall in the fade
     h.clearEvents();
     h.back();
     ASSERT_TRUE(h.runUntil("Main_Screen", 1.0));
     h.step(1.0);
+    EXPECT_EQ(EnergyTime, 40) << "the menu's fresh period: the island stopped counting when it was left";
     EXPECT_TRUE(Store_Writes().empty());
     EXPECT_TRUE(h.eventsStartingWith("flush").empty());
 }
