@@ -1,19 +1,30 @@
 # Plays one script with the real binary, headless, on a fresh store, and checks the run:
 #   "# expect: TEXT"   a line of the trace or dump output must contain TEXT (in this order)
 #   "# exit: N"        the exit code (0 when not given)
+#   "# seed: N"        the random seed (1 when not given)
+#   "# store: TYPE KEY VALUE"   the run starts from a saved game holding these entries
 file(REMOVE "${STORE}")
 file(STRINGS "${SCRIPT}" lines)
 set(expected_exit 0)
+set(seed 1)
 set(expectations)
+set(stored "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^# expect: (.*)$")
     list(APPEND expectations "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# exit: ([0-9]+)$")
     set(expected_exit "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# seed: ([0-9]+)$")
+    set(seed "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# store: (.*)$")
+    string(APPEND stored "${CMAKE_MATCH_1}\n")
   endif()
 endforeach()
+if(stored)
+  file(WRITE "${STORE}" "island-settings 1\n${stored}")
+endif()
 execute_process(
-  COMMAND "${ISLAND}" --headless --seed 1 --trace --store "${STORE}" --script "${SCRIPT}"
+  COMMAND "${ISLAND}" --headless --seed ${seed} --trace --store "${STORE}" --script "${SCRIPT}"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL expected_exit)
   message(FATAL_ERROR "exit code ${code}, expected ${expected_exit}\n${err}\n${out}")
