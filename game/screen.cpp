@@ -109,6 +109,12 @@ void Screen_Layer::onExit() {
     Layer::onExit();
 }
 
+bool Screen_Layer::Hit(const Node* node) const {
+    const Node* parent = node->getParent();
+    Vec2 at = !parent || parent == this ? Touch_Pos : parent->convertToNodeSpace(convertToWorldSpace(Touch_Pos));
+    return node->getBoundingBox().containsPoint(at);
+}
+
 void Screen_Layer::Tap_Sound() { Audio::shared().playEffect("tap button.mp3", false, 1.0f, 0.0f, 1.0f); }
 
 void Screen_Layer::onKeyReleased(int keyCode) {

@@ -58,6 +58,9 @@ public:
     void Lock_Input(float seconds);
     static void Tap_Sound();
 
+    // Touch_Pos lies inside the node's bounding box; the node may sit in a popup or deeper.
+    bool Hit(const engine::Node* node) const;
+
     // Touch_Pos is already updated when these run.
     virtual bool onTouchesBegan(const engine::Touch&) { return true; }
     virtual void onTouchesMoved(const engine::Touch&) {}

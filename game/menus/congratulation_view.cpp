@@ -69,7 +69,7 @@ void Congratulation_View::Add_Board() {
 }
 
 void Congratulation_View::onTouchesEnded(const Touch&) {
-    if (Home_Button->getBoundingBox().containsPoint(Touch_Pos) && Home_Button->getOpacity() == 255) Go_Home();
+    if (Hit(Home_Button) && Home_Button->getOpacity() == 255) Go_Home();
 }
 
 void Congratulation_View::Go_Home() {

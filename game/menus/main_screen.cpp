@@ -131,11 +131,10 @@ void Main_Screen::Open_Shop_Popup() {
 void Main_Screen::Reset_All() { Reset_Finished_Game(); }
 
 void Main_Screen::onTouchesEnded(const Touch&) {
-    auto hit = [this](const Node* button) { return button->getBoundingBox().containsPoint(Touch_Pos); };
-    if (hit(Play_Button)) Play_Tapped();
-    else if (hit(Music_Button)) Music_Tapped();
-    else if (hit(Sound_Button)) Sound_Tapped();
-    else if (hit(Shop_Button)) Shop_Tapped();
+    if (Hit(Play_Button)) Play_Tapped();
+    else if (Hit(Music_Button)) Music_Tapped();
+    else if (Hit(Sound_Button)) Sound_Tapped();
+    else if (Hit(Shop_Button)) Shop_Tapped();
 }
 
 Ref<Action> Main_Screen::Button_Press(std::function<void()> then) const {

@@ -64,7 +64,7 @@ void Story_Screen::Replace_Scene_After(float wait) {
 void Story_Screen::Pop_Char_Bubble() { Char_Bubble->runAction(scaleTo(0.5, fx(), fy())); }
 
 void Story_Screen::onTouchesEnded(const Touch&) {
-    if (!Skip_Button->getBoundingBox().containsPoint(Touch_Pos) || Skip_Button->getOpacity() != 255 ||
+    if (!Hit(Skip_Button) || Skip_Button->getOpacity() != 255 ||
         !Skip_Button->isVisible())
         return;
     Tap_Sound();

@@ -274,3 +274,14 @@ TEST_F(ProtocolTest, InputLockEndsOnItsOwn) {
     h.tapAt({500, 400});
     EXPECT_EQ(screen->touches, 1);
 }
+
+TEST_F(ProtocolTest, HitFindsTheTouchedNodeInsideAPopupToo) {
+    h.step(1.0);
+    screen->Label->setPosition(60, 60);
+    h.tapAt(h.centreOf("Label"));
+    EXPECT_TRUE(screen->Hit(screen->Label));
+    EXPECT_TRUE(screen->Hit(screen->Popup));
+    h.tapAt(h.windowPoint({100, 700}));
+    EXPECT_FALSE(screen->Hit(screen->Label));
+    EXPECT_FALSE(screen->Hit(screen->Popup));
+}
