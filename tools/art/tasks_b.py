@@ -280,10 +280,23 @@ CLOUD_W, CLOUD_H = 150, 80
 STONE_TOP = CLOUD_H / 2 - 8
 
 
+def hump_cloud():
+    """Round humps on a flat base, drawn edge colour first so only the outside is outlined."""
+    humps = [(30, 52, 20), (56, 38, 26), (92, 34, 28), (122, 50, 20)]
+    edge = mix(CLOUD, SEA, 0.45)
+    base = (10, 44, CLOUD_W - 20, 28)
+    out = [rect(base[0] - 3, base[1] - 3, base[2] + 6, base[3] + 6, edge, rx=17, outline=False)]
+    out += [circle(x, y, r + 3, edge, outline=False) for x, y, r in humps]
+    out.append(rect(*base, CLOUD, rx=14, outline=False))
+    out += [circle(x, y, r, CLOUD, outline=False) for x, y, r in humps]
+    out.append(rect(base[0] + 10, base[1] + base[3] - 8, base[2] - 20, 5, mix(CLOUD, SKY, 0.6), rx=2.5,
+                    outline=False))
+    return out
+
+
 def make_cloud_and_stone():
-    save("IG_MG_2_Cloud", CLOUD_W, CLOUD_H,
-         cloud_puff(75, 44, 140, 62, opacity=0.92),
-         highlight(56, 26, 22, 6, opacity=0.6))
+    save("IG_MG_2_Cloud", CLOUD_W, CLOUD_H, *hump_cloud(),
+         highlight(52, 30, 18, 6, opacity=0.7), highlight(92, 24, 12, 5, opacity=0.6))
     top, x0, x1 = STONE_TOP, 8, CLOUD_W - 8
     rock = [(x0, top + 6), (x0 + 18, top - 2), (75, top - 5), (x1 - 16, top - 2), (x1, top + 6),
             (x1 - 12, top + 26), (100, CLOUD_H - 4), (52, CLOUD_H - 6), (x0 + 12, top + 24)]
