@@ -151,7 +151,11 @@ void Screen_Layer::Popup_Setup(Node* popup, Node* label, Node* close) {
     Window_Scaled(popup);
     popup->setOpacity(0);
     popup->setVisible(false);
-    if (label) label->setOpacity(0);
+    if (label) {
+        // Dark words: the panels are light.
+        label->setColor(kBlack);
+        label->setOpacity(0);
+    }
     if (close) close->setOpacity(0);
 }
 

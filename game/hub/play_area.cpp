@@ -356,6 +356,7 @@ void Play_Area::Add_Coin_Popup() {
                                    kFont, 40),
                      "Coin_Label", 0, Coin_Popup);
     Coin_Label->setPosition(popup.width * 0.5f + 30, popup.height * 0.5f);
+    Coin_Label->setColor(kBlack);
     Coin_Label->setOpacity(0);
     Coin_Close = Add_Sprite("CM_close.png", "Coin_Close", 0, Coin_Popup);
     Coin_Close->setPosition(404, 110);

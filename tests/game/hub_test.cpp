@@ -97,6 +97,7 @@ TEST_F(HubTest, WeatherAndCoinsAreDrawnOnEveryVisit) {
         EXPECT_EQ(Count(h.sounds(), "rain_Snd.mp3"), bit == 1 ? 1 : 0);
         EXPECT_EQ(hub->Coin_Amount, bit == 1 ? 2 : 1);
         EXPECT_EQ(hub->Coin_Label->getString(), bit == 1 ? "Earned 2 Coins." : "Earned 1 Coin.");
+        EXPECT_EQ(hub->Coin_Label->getColor(), engine::kBlack);
     }
     const auto& rain = h.audio().calls;
     auto loop = std::find_if(rain.begin(), rain.end(), [](const auto& c) { return c.what == "effect" && c.loop; });
@@ -361,6 +362,7 @@ TEST_F(HubTest, FireThatCannotBeLitSaysWhyAndKeepsThePlayerOnTheIsland) {
         EXPECT_EQ(isSelectedLevel, 5);
         EXPECT_EQ(hub->Obtain_Popup->getTextureName(), c.picture);
         EXPECT_EQ(hub->Obtain_Label->getString(), c.text);
+        EXPECT_EQ(hub->Obtain_Label->getColor(), engine::kBlack) << "dark words on the light panel";
         EXPECT_TRUE(hub->Obtain_Popup->isVisible());
         EXPECT_EQ(hub->Obtain_Popup->getPosition(), Screen_Layer::Centre());
         EXPECT_EQ(h.audio().calls.end(), std::find_if(h.audio().calls.begin(), h.audio().calls.end(),
