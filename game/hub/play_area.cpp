@@ -504,13 +504,6 @@ std::vector<Play_Area::Button_Place> Play_Area::Button_Places() const {
 // ---------------------------------------------------------------------------------------------
 // Touches
 
-bool Play_Area::Hit(const Node* node) const { return node->getBoundingBox().containsPoint(Touch_Pos); }
-
-bool Play_Area::Hit_In(const Node* child, const Node* popup) const {
-    Vec2 local = popup->nodeToParentTransform().inverted().apply(Touch_Pos);
-    return child->getBoundingBox().containsPoint(local);
-}
-
 bool Play_Area::onTouchesBegan(const Touch&) {
     Ref<Play_Area> self(this);
     if (Info_Popup->isVisible()) {
@@ -525,17 +518,17 @@ bool Play_Area::onTouchesBegan(const Touch&) {
 
 void Play_Area::Instruction_Touch() {
     int page = Info_Arrow->getTag();
-    if (Hit_In(Info_Close, Info_Popup)) {
+    if (Hit(Info_Close)) {
         Audio::shared().playEffect("tap button.mp3");
         Save_Key(Key::InstructionDone, true);
         Info_Popup->setVisible(false);
         Info_Arrow->setVisible(false);
-    } else if (Hit_In(Info_Next, Info_Popup) && Info_Next->isVisible()) {
+    } else if (Hit(Info_Next) && Info_Next->isVisible()) {
         Info_Prev->setVisible(true);
         Audio::shared().playEffect("tap button.mp3");
         Show_Page(page + 1);
         if (page + 1 >= kLastPage) Info_Next->setVisible(false);
-    } else if (Hit_In(Info_Prev, Info_Popup) && Info_Prev->isVisible()) {
+    } else if (Hit(Info_Prev) && Info_Prev->isVisible()) {
         Info_Next->setVisible(true);
         Audio::shared().playEffect("tap button.mp3");
         Show_Page(page - 1);
@@ -580,7 +573,7 @@ void Play_Area::Ending_Touch() {
 
 void Play_Area::Play_Touch() {
     if (Obtain_Popup->isVisible()) {
-        if (!Hit_In(Obtain_Close, Obtain_Popup)) return;
+        if (!Hit(Obtain_Close)) return;
         Audio::shared().playEffect("tap button.mp3");
         Touch_Disable();
         Obtain_Close->runAction(sequence({scaleTo(0.1, 0.9f * fx(), fy()), scaleTo(0.1, fx(), 0.9f * fy()),
@@ -588,7 +581,7 @@ void Play_Area::Play_Touch() {
         return;
     }
     if (Coin_Popup->isVisible()) {
-        if (Hit_In(Coin_Close, Coin_Popup)) Collect_Coins();
+        if (Hit(Coin_Close)) Collect_Coins();
         return;
     }
     auto press = [](Sprite* button) {

@@ -161,9 +161,6 @@ private:
     void Start_Auto_Walk();
 
     // Touch stages.
-    bool Hit(const engine::Node* node) const;
-    // A hit on a child of a popup, taken in the popup's own coordinates.
-    bool Hit_In(const engine::Node* child, const engine::Node* popup) const;
     void Instruction_Touch();
     void Ending_Touch();
     void Play_Touch();
