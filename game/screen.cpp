@@ -142,6 +142,15 @@ Ref<Action> Screen_Layer::Press_Animation_Window_Scaled(float d, std::function<v
     return Press_Steps(fx(), fy(), d, std::move(then));
 }
 
+Label* Screen_Layer::Rising_Text(const std::string& text, const char* font, float size, Vec2 at, int z, Vec2 by,
+                                 float seconds, Color3B colour) {
+    Label* label = Add(Label::create(text, font, size), "Rising_Text", z);
+    label->setPosition(at);
+    label->setColor(colour);
+    label->runAction(sequence({moveBy(seconds, by), removeSelf()}));
+    return label;
+}
+
 Ref<Action> Screen_Layer::Sway_Forever() {
     return repeatForever(sequence({rotateTo(2, 5), rotateTo(2, 0), rotateTo(2, -5), rotateTo(2, 0)}));
 }

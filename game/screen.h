@@ -10,6 +10,7 @@
 
 #include "engine/actions.h"
 #include "engine/input.h"
+#include "engine/label.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 
@@ -73,6 +74,11 @@ public:
     static engine::Ref<engine::Action> Press_Animation(float d = 0.05f, std::function<void()> then = nullptr);
     // The same about a window-scaled node (no Scale_XY across), as some task buttons are.
     static engine::Ref<engine::Action> Press_Animation_Window_Scaled(float d, std::function<void()> then = nullptr);
+
+    // A short text ("+1", "+2 Sec") shown at a point of this layer that moves by `by` over
+    // seconds and goes.
+    engine::Label* Rising_Text(const std::string& text, const char* font, float size, engine::Vec2 at, int z,
+                               engine::Vec2 by, float seconds, engine::Color3B colour);
 
     // A palm crown's endless sway: to 5 degrees, back, to -5, back, two seconds each.
     static engine::Ref<engine::Action> Sway_Forever();

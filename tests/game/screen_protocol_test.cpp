@@ -285,3 +285,15 @@ TEST_F(ProtocolTest, HitFindsTheTouchedNodeInsideAPopupToo) {
     EXPECT_FALSE(screen->Hit(screen->Label));
     EXPECT_FALSE(screen->Hit(screen->Popup));
 }
+
+TEST_F(ProtocolTest, RisingTextMovesByItsWayAndGoes) {
+    engine::Label* text =
+        screen->Rising_Text("+2 Sec", "BradBunR.ttf", 40, {300, 300}, 10, {-100, 100}, 0.2f, engine::kBlack);
+    EXPECT_EQ(text->getParent(), screen);
+    EXPECT_EQ(text->getLocalZOrder(), 10);
+    EXPECT_EQ(h.find("Rising_Text")->text(), "+2 Sec");
+    h.step(0.1);
+    EXPECT_EQ(text->getPosition(), engine::Vec2(250, 350)) << "half its way";
+    h.step(0.1);
+    EXPECT_EQ(h.find("Rising_Text"), nullptr) << "gone once there";
+}
