@@ -189,8 +189,14 @@ void Screen_Layer::Popup_Go(Node* popup, Node* label, Node* close) {
     if (!label) runAction(sequence({delayTime(0.2), callFunc([] { Touch_Enable(); })}));
 }
 
-std::string Format(const char* pattern, int value) {
+namespace {
+template <typename T>
+std::string Format_Number(const char* pattern, T value) {
     char buf[256];
     std::snprintf(buf, sizeof buf, pattern, value);
     return buf;
 }
+}  // namespace
+
+std::string Format(const char* pattern, int value) { return Format_Number(pattern, value); }
+std::string Format(const char* pattern, double value) { return Format_Number(pattern, value); }

@@ -159,3 +159,5 @@ public:
 
 // "%d"-style formatting of one number into a name or text.
 std::string Format(const char* pattern, int value);
+// "%.1f"-style formatting of one number (kilograms, litres).
+std::string Format(const char* pattern, double value);

@@ -12,6 +12,7 @@
 #include "game/menus/story_view_2.h"
 #include "game/menus/story_view_3.h"
 #include "game/menus/story_view_4.h"
+#include "game/tasks/log_collect_view.h"
 
 using engine::Ref;
 using engine::Scene;
@@ -28,8 +29,8 @@ Ref<Scene> Create_Screen_Scene(Screen_Id screen) {
         case Screen_Id::Deth_View: return Deth_View::createScene(WhichTypeDeth);
         case Screen_Id::Congratulation_View: return Congratulation_View::createScene();
         case Screen_Id::Play_Area: return Play_Area::createScene();
+        case Screen_Id::Log_Collect_View: return Log_Collect_View::createScene();
         // Still to be written.
-        case Screen_Id::Log_Collect_View:
         case Screen_Id::FishCollect_View:
         case Screen_Id::Fire_View:
         case Screen_Id::Water_View:
