@@ -45,8 +45,7 @@ struct LogCollectTest : ::testing::Test {
     // Every draw of the build gives `draw`: with 0 one log (layout bit 0), no bottle, five sharks.
     Log_Collect_View* Show(uint32_t draw = 0) {
         Script_Draws({}, draw);
-        h.show(Log_Collect_View::createScene());
-        view = h.findAs<Log_Collect_View>("Log_Collect_View");
+        view = h.show<Log_Collect_View>();
         EXPECT_NE(view, nullptr);
         return view;
     }
