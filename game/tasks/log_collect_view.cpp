@@ -288,22 +288,21 @@ bool Log_Collect_View::Check_Fish_Nearest_Log(int k) {
 }
 
 bool Log_Collect_View::onTouchesBegan(const Touch&) {
-    auto hit = [this](Node* node) { return node->getBoundingBox().containsPoint(Touch_Pos); };
     if (Obtain_Popup_Shown()) {
         Close_Obtain_Popup(false);
-    } else if (hit(Fish_Btn) && Fish_Btn->getOpacity() == 255) {
+    } else if (Hit(Fish_Btn) && Fish_Btn->getOpacity() == 255) {
         Tap_Sound();
         Fish_Btn->runAction(Press_Animation());
         Fish_Create();
-    } else if (hit(Spear_Btn) && Spear_Btn->getOpacity() == 255) {
+    } else if (Hit(Spear_Btn) && Spear_Btn->getOpacity() == 255) {
         Throw_Spear();
-    } else if (hit(Close_Btn)) {
+    } else if (Hit(Close_Btn)) {
         Give_Up();
-    } else if (hit(Bottle_Sprite) && Bottle_Sprite->isVisible()) {
+    } else if (Hit(Bottle_Sprite) && Bottle_Sprite->isVisible()) {
         Take_Bottle();
     } else {
         for (int k = 1; k <= kMaxLogs; ++k) {
-            if (!Log_Sprite[k]->isVisible() || !hit(Log_Sprite[k])) continue;
+            if (!Log_Sprite[k]->isVisible() || !Hit(Log_Sprite[k])) continue;
             Tap_Log(k);
             break;
         }
