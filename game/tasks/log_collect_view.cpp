@@ -337,7 +337,7 @@ void Log_Collect_View::Take_Bottle() {
     Bottle_Sprite->setVisible(false);
     MPRemainLifeINT[2] += 1;
     Save_Global(MPRemainLifeINT[2]);
-    Rising_Text("+1 Bottle", "BradBunR.ttf", 30, Bottle_Sprite->getPosition(), 10, 200, 1.0f, kBlack);
+    Rising_Text("+1 Bottle", "BradBunR.ttf", 30, Bottle_Sprite->getPosition(), 10, {0, 200}, 1.0f, kBlack);
 }
 
 void Log_Collect_View::Tap_Log(int k) {
@@ -364,7 +364,7 @@ void Log_Collect_View::Take_Log(int k) {
     Play_Effect("LogCollect.mp3");
     log->setVisible(false);
     log->setTag(0);
-    Rising_Text("+1", "CaviarDreams_Bold.ttf", 25, log->getPosition() + Vec2{20, 0}, 0, 100, 0.5f, kWhite);
+    Rising_Text("+1", "CaviarDreams_Bold.ttf", 25, log->getPosition() + Vec2{20, 0}, 0, {0, 100}, 0.5f, kWhite);
     MPRemainLifeINT[1] += 1;
     Save_Global(MPRemainLifeINT[1]);
     // Out of every later touch test: markers, the spear's search and taps.
@@ -379,14 +379,6 @@ void Log_Collect_View::All_Logs_Taken() {
     Obtain_Popup->setTexture("CM_Obtain_PopUp_1.png");
     Obtain_Popoup_Come();
     Advance_Day();
-}
-
-void Log_Collect_View::Rising_Text(const std::string& text, const char* font, float size, Vec2 at, int z, float rise,
-                                   float seconds, Color3B colour) {
-    Label* label = Add(Label::create(text, font, size), "Rising_Text", z);
-    label->setPosition(at);
-    label->setColor(colour);
-    label->runAction(sequence({moveBy(seconds, {0, rise}), removeSelf()}));
 }
 
 void Log_Collect_View::Obtain_Popoup_Come(float delay) {

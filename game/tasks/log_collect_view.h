@@ -99,7 +99,4 @@ private:
     void Shark_Attack();
     void Take_Log(int k);
     void All_Logs_Taken();
-    // A short text that rises from a point and goes.
-    void Rising_Text(const std::string& text, const char* font, float size, engine::Vec2 at, int z, float rise,
-                     float seconds, engine::Color3B colour);
 };
