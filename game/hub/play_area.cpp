@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/random.h"
 #include "game/globals.h"
 #include "game/hand_indication.h"
@@ -29,7 +28,7 @@ constexpr Vec2 kShipArrives{1500, 611};
 constexpr Vec2 kShipWaits{732, 611};
 constexpr Vec2 kShipLeaves{-500, 611};
 
-// The task screens by task number (the meter's index).
+// The task screens by task number (the meter's index, 1 to 6; slot 0 is never chosen).
 constexpr Screen_Id kTaskScreens[7] = {Screen_Id::Play_Area,        Screen_Id::Log_Collect_View, Screen_Id::BottleSend_View,
                                        Screen_Id::Water_View,       Screen_Id::FishCollect_View, Screen_Id::Fire_View,
                                        Screen_Id::Sleep_View};
@@ -60,7 +59,6 @@ const char* Bar_Picture(float percent) {
     if (percent >= 10) return "MP_Progress_4.png";
     return nullptr;
 }
-
 
 }  // namespace
 
