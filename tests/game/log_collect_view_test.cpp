@@ -100,8 +100,9 @@ TEST_F(LogCollectTest, LogsSharksAndBottleFollowTheDayAndTheDraws) {
         EXPECT_EQ(view->Log_Sprite[1]->getPosition(), Screen_Layer::Design(c.firstLog.x, c.firstLog.y));
         EXPECT_EQ(view->Bottle_Sprite->isVisible(), c.bottle);
         EXPECT_EQ(view->Shark_Count, static_cast<int>(c.draw % 11) + 5);
-        EXPECT_EQ(view->Shark_Sprite[view->Shark_Count]->getPosition(),
-                  view->Shark_Pos[view->Shark_Count]);
+        EXPECT_EQ(view->Shark_Pos[1], Screen_Layer::Design(126, 570));
+        EXPECT_EQ(view->Shark_Pos[17], Screen_Layer::Design(216, 445));
+        EXPECT_EQ(view->Shark_Sprite[view->Shark_Count]->getPosition(), view->Shark_Pos[view->Shark_Count]);
         EXPECT_EQ(view->Timer_Label->getString(), "00:15");
         EXPECT_EQ(hnd_CLV, view->Guide_Hand);
     }
@@ -242,9 +243,11 @@ TEST_F(LogCollectTest, ThrownFishIsTheFirstDrawnThatTheStockPaysFor) {
         EXPECT_EQ(h.sounds(), (std::vector<std::string>{"tap button.mp3", "WaterPut.mp3"}));
 
         h.clearEvents();
+        Script_Draws({6});  // the lightest fish
         h.tap("Fish_Btn");
-        EXPECT_NEAR(MPRemainLifeFLT[4], c.greyed ? c.left : c.left - 0.3f, 0.71f) << "a second throw";
-        EXPECT_EQ(h.sounds().empty(), c.greyed) << "a greyed button throws nothing";
+        EXPECT_NEAR(MPRemainLifeFLT[4], c.greyed ? c.left : c.left - 0.3f, 1e-5)
+            << (c.greyed ? "a greyed button throws nothing" : "a second throw");
+        EXPECT_EQ(h.sounds().empty(), c.greyed);
     }
 }
 
