@@ -101,12 +101,21 @@ void Screen_Layer::Lock_Input(float seconds) {
     scheduleOnce([](float) { Touch_Enable(); }, seconds, "Touch_Enable");
 }
 
-// A layer taken off a running screen while it holds input off would leave the whole game deaf.
-// When its whole scene goes, the next screen's own wiring decides instead.
+// Nothing a screen started may outlive it: its loops stop, however it is left. And a layer taken
+// off a running screen while it holds input off would leave the whole game deaf; when its whole
+// scene goes, the next screen's own wiring decides instead.
 void Screen_Layer::onExit() {
+    for (unsigned loop : Loops) Audio::shared().stopEffect(loop);
+    Loops.clear();
     bool removedAlone = getParent() && getParent()->isRunning();
     if (removedAlone && isScheduled("Touch_Enable")) Touch_Enable();
     Layer::onExit();
+}
+
+unsigned Screen_Layer::Play_Loop(const std::string& effect) {
+    unsigned id = Audio::shared().playEffect(effect, true, 1.0f, 0.0f, 1.0f);
+    if (id) Loops.push_back(id);
+    return id;
 }
 
 bool Screen_Layer::Hit(const Node* node) const {
@@ -149,6 +158,31 @@ Label* Screen_Layer::Rising_Text(const std::string& text, const char* font, floa
     label->setColor(colour);
     label->runAction(sequence({moveBy(seconds, by), removeSelf()}));
     return label;
+}
+
+Sprite* Screen_Layer::Add_Rain(int z) {
+    Sprite* rain = Add(Sprite::create("MP_Rain_1.png"), "Rain_Sprite", z);
+    rain->setPosition(Centre());
+    Window_Scaled(rain);
+    rain->setVisible(false);
+    rain->runAction(repeatForever(animate({"MP_Rain_2.png", "MP_Rain_1.png"}, 0.1)));
+    return rain;
+}
+
+Sprite* Screen_Layer::Add_Night_Overlay(int z) {
+    Sprite* night = Add(Sprite::create("blackBg.png"), "Night_Overlay", z);
+    night->setPosition(Design(512, 384));
+    Window_Scaled(night);
+    night->setOpacity(180);
+    night->setVisible(false);
+    return night;
+}
+
+void Screen_Layer::Show_Weather(Sprite* rain, Sprite* night) {
+    if (isNight) night->setVisible(true);
+    if (!isRain) return;
+    Play_Loop("rain_Snd.mp3");
+    rain->setVisible(true);
 }
 
 Ref<Action> Screen_Layer::Sway_Forever() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/actions.h"
 #include "engine/input.h"
@@ -58,6 +59,9 @@ public:
     // Input off now and back on after seconds, also if this layer is taken away before then.
     void Lock_Input(float seconds);
     static void Tap_Sound();
+    // A looping effect (no pitch, pan or gain change) that ends with this screen however the
+    // screen is left, unless something stops it first.
+    unsigned Play_Loop(const std::string& effect);
 
     // Touch_Pos lies inside the node's bounding box; the node may sit in a popup or deeper.
     bool Hit(const engine::Node* node) const;
@@ -79,6 +83,13 @@ public:
     // seconds and goes.
     engine::Label* Rising_Text(const std::string& text, const char* font, float size, engine::Vec2 at, int z,
                                engine::Vec2 by, float seconds, engine::Color3B colour);
+
+    // Rain and night, as the hub and the water and rest tasks show them: the rain animation at the
+    // window centre and the darkening overlay, both window-scaled and hidden. Show_Weather shows
+    // what isNight and isRain say, the rain with its loop.
+    engine::Sprite* Add_Rain(int z);
+    engine::Sprite* Add_Night_Overlay(int z);
+    void Show_Weather(engine::Sprite* rain, engine::Sprite* night);
 
     // A palm crown's endless sway: to 5 degrees, back, to -5, back, two seconds each.
     static engine::Ref<engine::Action> Sway_Forever();
@@ -116,6 +127,7 @@ private:
     void Wire_Input(const Screen_Style& style);
 
     engine::Ref<engine::KeyListener> Key_Listener;
+    std::vector<unsigned> Loops;
 };
 
 // The unqualified name of a class, as scenes, traces and scripts call its screen.

@@ -2,6 +2,8 @@
 // press animation, the result popup and the layer prologue's geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "game/globals.h"
 #include "game/hub/play_area.h"
@@ -296,4 +298,44 @@ TEST_F(ProtocolTest, RisingTextMovesByItsWayAndGoes) {
     EXPECT_EQ(text->getPosition(), engine::Vec2(250, 350)) << "half its way";
     h.step(0.1);
     EXPECT_EQ(h.find("Rising_Text"), nullptr) << "gone once there";
+}
+
+namespace {
+
+class Weather_Probe : public Screen<Weather_Probe> {
+public:
+    bool init() override {
+        Show_Weather(Add_Rain(1), Add_Night_Overlay(5));
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(Weather, RainAndNightShowAsTheGlobalsSayAndTheRainLoopEndsWithTheScreen) {
+    struct Case {
+        int night, rain;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "night " << c.night << ", rain " << c.rain);
+        GameHarness h;
+        h.boot();
+        isNight = c.night;
+        isRain = c.rain;
+        h.audio().calls.clear();
+        h.show<Weather_Probe>();
+        EXPECT_EQ(h.find("Night_Overlay")->isVisible(), c.night == 1);
+        EXPECT_EQ(h.find("Night_Overlay")->getOpacity(), 180);
+        EXPECT_EQ(h.find("Rain_Sprite")->isVisible(), c.rain == 1);
+        const auto& calls = h.audio().calls;
+        ASSERT_EQ(calls.size(), c.rain ? 1u : 0u);
+        if (c.rain) {
+            EXPECT_EQ(calls[0].what, "effect");
+            EXPECT_TRUE(calls[0].loop);
+        }
+        h.audio().calls.clear();
+        h.show(Main_Screen::createScene());
+        bool stopped = std::any_of(calls.begin(), calls.end(), [](const auto& call) { return call.what == "stopEffect"; });
+        EXPECT_EQ(stopped, c.rain == 1) << "the loop goes with its screen";
+    }
 }
