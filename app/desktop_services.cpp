@@ -1,5 +1,7 @@
 #include "app/desktop_services.h"
 
+#include <thread>
+
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -44,12 +46,6 @@ engine::Ref<engine::MenuItemImage> button(const char* picture, const char* name,
 
 DesktopServices::DesktopServices(std::function<void()> onQuit) : onQuit_(std::move(onQuit)) {}
 
-DesktopServices::~DesktopServices() { waitForRewardDelivery(); }
-
-void DesktopServices::waitForRewardDelivery() {
-    if (rewardThread_.joinable()) rewardThread_.join();
-}
-
 // A dimmed backdrop that takes every touch, and the panel with its title.
 engine::Ref<engine::Node> DesktopServices::dialogBase(const char* title, const char* subtitle) {
     closeDialog();
@@ -75,7 +71,6 @@ void DesktopServices::closeDialog() {
 }
 
 void DesktopServices::showReward() {
-    waitForRewardDelivery();
     auto root = dialogBase("Rewarded video", "Watch it to the end for your reward");
     auto back = engine::Sprite::create("host_bar_back.png");
     back->setPosition(512, 360);
@@ -92,11 +87,13 @@ void DesktopServices::showReward() {
     root->addChild(engine::Menu::create({close.get()}).get());
 }
 
-// Watched to the end: the reward arrives from a thread of the host's own, as on the phone.
+// Watched to the end: the reward arrives from a thread of the host's own, as on the phone. The
+// video is timed on the game's clock and the thread is joined in the frame it ends, so a scripted
+// run pays at the same moment every time.
 void DesktopServices::finishVideo() {
     closeDialog();
     engine::Audio::shared().playEffect("Reward_Collect.mp3");
-    rewardThread_ = std::thread([] { AfterWatchAdsReward2(); });
+    std::thread([] { AfterWatchAdsReward2(); }).join();
 }
 
 void DesktopServices::exitPopup() {

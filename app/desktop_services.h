@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <thread>
 
 #include "engine/node.h"
 #include "game/host/obj_class.h"
@@ -15,12 +14,9 @@ class DesktopServices : public HostServices {
 public:
     // onQuit is called when the player confirms leaving.
     explicit DesktopServices(std::function<void()> onQuit);
-    ~DesktopServices() override;
 
     void showReward() override;
     void exitPopup() override;
-    // Waits until a reward being delivered has arrived.
-    void waitForRewardDelivery();
 
     // The length of the simulated video.
     static constexpr float kVideoSeconds = 5.0f;
@@ -31,7 +27,6 @@ private:
     void finishVideo();
 
     std::function<void()> onQuit_;
-    std::thread rewardThread_;
 };
 
 }  // namespace app

@@ -45,6 +45,8 @@ void dumpNode(engine::Node* node, const std::string& parentPath, std::ostringstr
     out << "node " << path << " visible=" << (node->isVisible() ? 1 : 0) << " opacity=" << int(node->getOpacity())
         << " pos=" << number(pos.x) << ',' << number(pos.y) << " world=" << number(world.x) << ','
         << number(world.y) << " size=" << number(size.width) << ',' << number(size.height)
+        << " scale=" << number(node->getScaleX()) << ',' << number(node->getScaleY())
+        << " rotation=" << number(node->getRotation())
         << " picture=" << node->pictureName() << " text=\"" << escaped(node->text()) << "\"\n";
     for (const auto& child : node->sortedChildren()) dumpNode(child.get(), path, out);
 }

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <SDL_ttf.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,13 +18,12 @@
 #include "app/dump.h"
 #include "app/options.h"
 #include "app/script.h"
+#include "app/session.h"
+#include "app/window_loop.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/random.h"
 #include "engine/render.h"
-#include "engine/store.h"
 #include "engine/trace.h"
-#include "game/app_delegate.h"
 
 namespace app {
 
@@ -52,24 +53,6 @@ bool readFile(const std::string& path, std::string& out) {
     return true;
 }
 
-// The game's delegate plus what the host does around background and exit.
-struct Session {
-    std::unique_ptr<engine::Application> delegate;
-    bool inBackground = false;
-
-    void background() {
-        if (inBackground) return;
-        inBackground = true;
-        delegate->applicationDidEnterBackground();
-        engine::SettingsStore::shared().syncNow();
-    }
-    void foreground() {
-        if (!inBackground) return;
-        inBackground = false;
-        delegate->applicationWillEnterForeground();
-    }
-};
-
 ScriptHost scriptHost(Session& session, std::atomic<bool>& quit, std::function<bool(const std::string&)> screenshot) {
     auto& director = engine::Director::shared();
     ScriptHost h;
@@ -93,8 +76,19 @@ int finishScript(const ScriptRunner& runner) {
     return 1;
 }
 
-int runHeadless(Session& session, std::vector<Command> script) {
+LaunchSettings launchSettings(const Options& options, HostServices& host, std::unique_ptr<engine::AudioBackend> audio) {
+    LaunchSettings settings;
+    settings.seed = options.seed;
+    settings.storePath = options.storePath.empty() ? defaultStorePath() : std::filesystem::path(options.storePath);
+    settings.audio = std::move(audio);
+    settings.host = &host;
+    return settings;
+}
+
+int runHeadless(const Options& options, std::vector<Command> script) {
     std::atomic<bool> quit{false};
+    DesktopServices services([&quit] { quit = true; });
+    Session session(launchSettings(options, services, nullptr));
     ScriptRunner runner(std::move(script), scriptHost(session, quit, [](const std::string& file) {
                             return engine::renderOffscreenScreenshot(file, kWindowWidth, kWindowHeight);
                         }));
@@ -107,24 +101,48 @@ int runHeadless(Session& session, std::vector<Command> script) {
     return finishScript(runner);
 }
 
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    ~Window() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+// SDL itself, from start to shutdown: everything made with it must be gone before it ends.
+class SdlLibraries {
+public:
+    explicit SdlLibraries(Uint32 flags) : started_(SDL_Init(flags) == 0) {}
+    ~SdlLibraries() {
+        Mix_Quit();
+        IMG_Quit();
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_Quit();
     }
+    SdlLibraries(const SdlLibraries&) = delete;
+    SdlLibraries& operator=(const SdlLibraries&) = delete;
+    bool started() const { return started_; }
+
+private:
+    bool started_;
 };
 
-bool openWindow(Window& w) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    w.window = SDL_CreateWindow("Island Survival", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w.window) return false;
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-    return w.renderer != nullptr;
-}
+class Window {
+public:
+    Window() {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        window_ = SDL_CreateWindow("Island Survival", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                   kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) return;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    ~Window() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    bool opened() const { return renderer_ != nullptr; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
 
 void updateWindowSize(SDL_Window* window) {
     int w = 0, h = 0;
@@ -174,40 +192,59 @@ bool handleEvent(const SDL_Event& e, Session& session, SDL_Window* window) {
     return true;
 }
 
-int runWindowed(Session& session, std::optional<std::vector<Command>> script, Window& w,
-                std::atomic<bool>& quit) {
-    auto renderer = engine::createSdlRenderer(w.renderer, engine::Director::shared().getWinSize());
+class SdlWindowPort : public WindowPort {
+public:
+    SdlWindowPort(Session& session, const Window& window, engine::Renderer& renderer)
+        : session_(session), window_(window), renderer_(renderer) {}
+
+    bool handleEvents(double waitSeconds) override {
+        SDL_Event e;
+        bool got = waitSeconds == 0 ? SDL_PollEvent(&e) != 0
+                   : waitSeconds < 0 ? SDL_WaitEvent(&e) != 0
+                                     : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(waitSeconds * 1000))) != 0;
+        while (got) {
+            if (!handleEvent(e, session_, window_.window())) return false;
+            got = SDL_PollEvent(&e) != 0;
+        }
+        return true;
+    }
+
+    double seconds() override {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    void drawFrame() override {
+        engine::Director::shared().render(renderer_);
+        SDL_RenderPresent(window_.renderer());
+    }
+
+private:
+    Session& session_;
+    const Window& window_;
+    engine::Renderer& renderer_;
+};
+
+// The window outlives the session, so the game lets go of its textures, sounds and fonts while
+// SDL is still there to free them.
+int runWindowed(const Options& options, std::optional<std::vector<Command>> script) {
+    Window window;
+    if (!window.opened()) {
+        std::fprintf(stderr, "island: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    updateWindowSize(window.window());
+    std::atomic<bool> quit{false};
+    DesktopServices services([&quit] { quit = true; });
+    Session session(launchSettings(options, services, engine::createSdlMixerBackend()));
+    auto renderer = engine::createSdlRenderer(window.renderer(), engine::Director::shared().getWinSize());
     std::optional<ScriptRunner> runner;
     if (script) {
         runner.emplace(std::move(*script), scriptHost(session, quit, [&renderer](const std::string& file) {
             return renderer->saveScreenshot(file);
         }));
     }
-    auto& director = engine::Director::shared();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double carry = 0, hostTime = 0;
-    while (!quit) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (!handleEvent(e, session, w.window)) quit = true;
-        Uint64 now = SDL_GetPerformanceCounter();
-        carry += static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-        last = now;
-        // Fixed steps on the game's clock, at most a few per frame after a stall.
-        carry = std::min(carry, 5 * kStep);
-        while (carry >= kStep && !quit) {
-            if (runner && !runner->poll(hostTime)) {
-                quit = true;
-                break;
-            }
-            director.step(kStep);
-            carry -= kStep;
-            hostTime += kStep;
-        }
-        director.render(*renderer);
-        SDL_RenderPresent(w.renderer);
-        if (session.inBackground) SDL_Delay(50);
-    }
+    SdlWindowPort port(session, window, *renderer);
+    runWindowLoop(session, runner ? &*runner : nullptr, port, quit);
     return runner ? finishScript(*runner) : 0;
 }
 
@@ -238,45 +275,14 @@ int runHost(int argc, char** argv) {
             return 2;
         }
     }
-    if (options->seed) engine::seedRandom(*options->seed);
     engine::trace::setEnabled(options->trace);
 
-    if (SDL_Init(options->headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    SdlLibraries sdl(options->headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!sdl.started()) {
         std::fprintf(stderr, "island: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    std::filesystem::path storePath = options->storePath.empty() ? defaultStorePath() : std::filesystem::path(options->storePath);
-    engine::SettingsStore::install(std::make_unique<engine::SettingsStore>(storePath));
-
-    std::atomic<bool> quit{false};
-    DesktopServices services([&quit] { quit = true; });
-    Set_Host_Services(&services);
-
-    Window window;
-    if (!options->headless) {
-        if (!openWindow(window)) {
-            std::fprintf(stderr, "island: cannot open a window: %s\n", SDL_GetError());
-            SDL_Quit();
-            return 1;
-        }
-        updateWindowSize(window.window);
-        engine::Director::shared().setView(std::make_unique<engine::View>("Island Survival"));
-        if (auto backend = engine::createSdlMixerBackend()) engine::Audio::shared().setBackend(std::move(backend));
-    }
-
-    Session session{Create_App_Delegate()};
-    session.delegate->applicationDidFinishLaunching();
-    int code = options->headless ? runHeadless(session, std::move(*script))
-                                 : runWindowed(session, std::move(script), window, quit);
-
-    engine::Director::shared().reset();
-    Set_Host_Services(nullptr);
-    engine::SettingsStore::shared().syncNow();
-    engine::Audio::shared().setBackend(nullptr);
-    Mix_Quit();
-    IMG_Quit();
-    SDL_Quit();
-    return code;
+    return options->headless ? runHeadless(*options, std::move(*script)) : runWindowed(*options, std::move(script));
 }
 
 }  // namespace app

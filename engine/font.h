@@ -20,6 +20,8 @@ public:
 
     // Cached per path, size and outline; null when the file cannot be opened.
     static Ref<Font> get(const std::filesystem::path& path, int size);
+    // Closes every cached font; labels still holding one keep it until they go.
+    static void clearCache();
     virtual float lineHeight() const = 0;
     virtual const Glyph& glyph(char32_t c, int outline) = 0;
 };

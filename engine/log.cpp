@@ -16,6 +16,11 @@ void warn(const std::string& message) {
     std::fprintf(stderr, "warning: %s\n", message.c_str());
 }
 
+void note(const std::string& message) {
+    std::lock_guard lock(warnMutex);
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
 void warnOnce(const std::string& message) {
     {
         std::lock_guard lock(warnMutex);

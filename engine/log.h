@@ -1,5 +1,5 @@
-// Warnings for things a player can live with (a missing asset, an optional feature): one line on
-// stderr, once per distinct message.
+// The engine log on stderr (stdout carries only trace and dump lines): notes, and warnings for
+// things a player can live with (a missing asset, an optional feature), once per distinct message.
 #pragma once
 
 #include <string>
@@ -8,5 +8,6 @@ namespace engine {
 
 void warnOnce(const std::string& message);
 void warn(const std::string& message);
+void note(const std::string& message);
 
 }  // namespace engine

@@ -1,14 +1,13 @@
 #include "engine/random.h"
 
 #include <cstdlib>
-#include <optional>
 
 namespace engine {
 
 namespace {
 std::optional<std::mt19937> seededSource;
 std::function<uint32_t()> scriptedSource;
-std::mt19937 shared{5489u};
+std::mt19937 shared{std::random_device{}()};
 }  // namespace
 
 uint32_t random32() {
@@ -19,10 +18,15 @@ uint32_t random32() {
 
 std::mt19937& sharedRandomEngine() { return shared; }
 
-void seedRandom(uint32_t seed) {
+void seedRandom(std::optional<uint32_t> seed) {
     scriptedSource = nullptr;
-    seededSource.emplace(seed);
-    shared.seed(seed ^ 0x9E3779B9u);
+    if (!seed) {
+        seededSource.reset();
+        shared.seed(std::random_device{}());
+        return;
+    }
+    seededSource.emplace(*seed);
+    shared.seed(*seed ^ 0x9E3779B9u);
 }
 
 void scriptRandom(std::function<uint32_t()> source) { scriptedSource = std::move(source); }

@@ -94,10 +94,17 @@ private:
     std::map<std::pair<char32_t, int>, Glyph> glyphs_;
 };
 
+std::map<std::pair<std::string, int>, Ref<Font>>& fontCache() {
+    static std::map<std::pair<std::string, int>, Ref<Font>> cache;
+    return cache;
+}
+
 }  // namespace
 
+void Font::clearCache() { fontCache().clear(); }
+
 Ref<Font> Font::get(const std::filesystem::path& path, int size) {
-    static std::map<std::pair<std::string, int>, Ref<Font>> cache;
+    auto& cache = fontCache();
     if (path.empty()) return nullptr;
     auto key = std::make_pair(path.string(), size);
     if (auto it = cache.find(key); it != cache.end()) return it->second;

@@ -1,8 +1,7 @@
 #include "game/menus/shop_screen_1.h"
 
-#include <cstdio>
-
 #include "engine/audio.h"
+#include "engine/log.h"
 #include "game/globals.h"
 #include "game/host/obj_class.h"
 
@@ -30,7 +29,7 @@ const Shop_Item kItems[4] = {
     {{517, 342}, {521, 295}, 70, &FishSpear[1]},
 };
 
-void Log_Button_Ended() { std::puts("Button clicked ENDED"); }
+void Log_Button_Ended() { engine::note("Button clicked ENDED"); }
 
 }  // namespace
 

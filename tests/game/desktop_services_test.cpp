@@ -27,8 +27,9 @@ TEST_F(DesktopServicesTest, VideoWatchedToTheEndPaysSeventyCoins) {
     ASSERT_NE(h.find("Host_Video_Progress"), nullptr);
     h.step(app::DesktopServices::kVideoSeconds - 0.5);
     EXPECT_EQ(isTotalCoin.load(), 0);
-    h.step(1.0);
-    services.waitForRewardDelivery();
+    for (int frame = 0; frame < 60 && h.eventsStartingWith("sound Reward_Collect.mp3").empty(); ++frame) h.frames(1);
+    // Paid in the frame the video ends, so that a scripted run pays at the same moment every time.
+    EXPECT_EQ(h.eventsStartingWith("host AfterWatchAdsReward2").size(), 1u);
     EXPECT_EQ(isTotalCoin.load(), 70);
     EXPECT_EQ(h.store().getInt("ILG_isTotalCoin"), 70);
     EXPECT_EQ(h.find("Host_Video_Progress"), nullptr) << "the overlay closes";

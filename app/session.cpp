@@ -1,0 +1,41 @@
+#include "app/session.h"
+
+#include "engine/director.h"
+#include "engine/font.h"
+#include "engine/random.h"
+#include "engine/store.h"
+#include "game/app_delegate.h"
+
+namespace app {
+
+Session::Session(LaunchSettings settings) {
+    engine::seedRandom(settings.seed);
+    engine::Audio::shared().setBackend(std::move(settings.audio));
+    engine::SettingsStore::install(std::make_unique<engine::SettingsStore>(settings.storePath));
+    Set_Host_Services(settings.host);
+    delegate_ = Create_App_Delegate();
+    delegate_->applicationDidFinishLaunching();
+}
+
+Session::~Session() {
+    engine::Director::shared().reset();
+    Set_Host_Services(nullptr);
+    engine::SettingsStore::install(nullptr);
+    engine::Audio::shared().setBackend(nullptr);
+    engine::Font::clearCache();
+}
+
+void Session::background() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    delegate_->applicationDidEnterBackground();
+    engine::SettingsStore::shared().syncNow();
+}
+
+void Session::foreground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    delegate_->applicationWillEnterForeground();
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// The real-time loop of a windowed run: fixed 1/60 s steps on the game's clock, a frame drawn
+// after them, and in the background no drawing at all, only waiting for the host's events.
+#pragma once
+
+#include <atomic>
+
+#include "app/script.h"
+#include "app/session.h"
+
+namespace app {
+
+// What the loop needs from the window system.
+class WindowPort {
+public:
+    virtual ~WindowPort() = default;
+    // Handles every waiting event; with none waiting, waits up to waitSeconds for one (0: do not
+    // wait, negative: as long as it takes). False once the player closes the window.
+    virtual bool handleEvents(double waitSeconds) = 0;
+    // A steady clock in seconds.
+    virtual double seconds() = 0;
+    // Draws the running scene and shows it.
+    virtual void drawFrame() = 0;
+};
+
+// Runs until quit is set, the window closes or the script (when there is one) ends.
+void runWindowLoop(Session& session, ScriptRunner* script, WindowPort& port, std::atomic<bool>& quit);
+
+}  // namespace app

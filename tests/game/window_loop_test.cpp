@@ -1,0 +1,70 @@
+// The windowed loop: frames are drawn only while the app is on screen; in the background the loop
+// only waits for the host's events (for a script, until its next step is due).
+#include "app/window_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/game_harness.h"
+
+namespace {
+
+// A window whose screen shows a frame every 1/60 s, and whose events come when the test says.
+struct Fake_Window : app::WindowPort {
+    bool handleEvents(double waitSeconds) override {
+        ++calls;
+        if (onCall) onCall(calls, waitSeconds);
+        if (waitSeconds < 0) ++waitsForEvents;
+        if (waitSeconds > 0) clock += waitSeconds;
+        return calls < maxCalls;
+    }
+    double seconds() override { return clock; }
+    void drawFrame() override {
+        (session->inBackground() ? drawsInBackground : drawsOnScreen) += 1;
+        clock += 1.0 / 60;
+    }
+
+    app::Session* session = nullptr;
+    std::function<void(int call, double wait)> onCall;
+    int maxCalls = 100000;
+    double clock = 0;
+    int calls = 0, drawsOnScreen = 0, drawsInBackground = 0, waitsForEvents = 0;
+};
+
+struct WindowLoopTest : ::testing::Test {
+    WindowLoopTest() { window.session = &session; }
+    GameHarness h;
+    app::Session session{app::LaunchSettings{1, h.storePath(), nullptr, nullptr}};
+    Fake_Window window;
+    std::atomic<bool> quit{false};
+};
+
+}  // namespace
+
+TEST_F(WindowLoopTest, AScriptedRunDrawsNothingWhileInTheBackground) {
+    std::string error;
+    auto commands = app::parseScript("wait 0.5\nbackground\nwait 1\nforeground\nwait 0.5\n", "s.txt", error);
+    ASSERT_TRUE(commands) << error;
+    app::ScriptHost host;
+    host.background = [this] { session.background(); };
+    host.foreground = [this] { session.foreground(); };
+    app::ScriptRunner script(std::move(*commands), host);
+    app::runWindowLoop(session, &script, window, quit);
+    EXPECT_FALSE(script.failed()) << script.error();
+    EXPECT_EQ(window.drawsInBackground, 0);
+    EXPECT_NEAR(window.drawsOnScreen, 60, 3) << "a second on screen, drawn every frame";
+    EXPECT_EQ(window.waitsForEvents, 0) << "the script's clock goes on in the background";
+    EXPECT_NEAR(window.clock, 2.0, 0.1);
+}
+
+TEST_F(WindowLoopTest, WithoutAScriptTheBackgroundWaitsForTheEventThatBringsItBack) {
+    window.onCall = [this](int call, double wait) {
+        if (call == 30) session.background();
+        if (wait < 0) session.foreground();
+    };
+    window.maxCalls = 60;
+    app::runWindowLoop(session, nullptr, window, quit);
+    EXPECT_EQ(window.waitsForEvents, 1);
+    EXPECT_EQ(window.drawsInBackground, 0);
+    EXPECT_GT(window.drawsOnScreen, 50);
+    EXPECT_TRUE(quit) << "closing the window ends the run";
+}
