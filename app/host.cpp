@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "app/desktop_services.h"
@@ -44,13 +43,55 @@ std::filesystem::path defaultStorePath() {
     return base / "island-survival" / "settings.dat";
 }
 
-bool readFile(const std::string& path, std::string& out) {
+constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+
+// A script is a regular file of at most 16 MiB; anything else (a directory, /dev/zero, a pipe)
+// is refused with the reason. The bound holds while reading too, in case the file grows.
+bool readScript(const std::string& path, std::string& out, std::string& error) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (ec) {
+        error = "cannot read the script " + path + ": " + ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "the script " + path + " is not a regular file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
+    if (!in) {
+        error = "cannot read the script " + path;
+        return false;
+    }
+    out.clear();
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        out.append(chunk, static_cast<size_t>(in.gcount()));
+        if (out.size() > kMaxScriptBytes) {
+            error = "the script " + path + " is larger than 16 MiB";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        error = "cannot read the script " + path;
+        return false;
+    }
     return true;
+}
+
+// The store is a regular file, or none yet; a symlink to one is written through. A folder, a
+// device or a pipe would be read, moved aside or replaced, so it is refused before anything runs.
+bool checkStorePath(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return true;
+    if (ec) {
+        error = "cannot use the store " + path.string() + ": " + ec.message();
+        return false;
+    }
+    if (std::filesystem::is_regular_file(status)) return true;
+    error = "the store " + path.string() + " is not a regular file";
+    return false;
 }
 
 ScriptHost scriptHost(Session& session, std::atomic<bool>& quit, std::function<bool(const std::string&)> screenshot) {
@@ -79,7 +120,7 @@ int finishScript(const ScriptRunner& runner) {
 LaunchSettings launchSettings(const Options& options, HostServices& host, std::unique_ptr<engine::AudioBackend> audio) {
     LaunchSettings settings;
     settings.seed = options.seed;
-    settings.storePath = options.storePath.empty() ? defaultStorePath() : std::filesystem::path(options.storePath);
+    settings.storePath = options.storePath;
     settings.audio = std::move(audio);
     settings.host = &host;
     return settings;
@@ -265,8 +306,8 @@ int runHost(int argc, char** argv) {
     std::optional<std::vector<Command>> script;
     if (!options->scriptPath.empty()) {
         std::string source;
-        if (!readFile(options->scriptPath, source)) {
-            std::fprintf(stderr, "island: cannot read the script %s\n", options->scriptPath.c_str());
+        if (!readScript(options->scriptPath, source, error)) {
+            std::fprintf(stderr, "island: %s\n", error.c_str());
             return 2;
         }
         script = parseScript(source, options->scriptPath, error);
@@ -274,6 +315,11 @@ int runHost(int argc, char** argv) {
             std::fprintf(stderr, "island: %s\n", error.c_str());
             return 2;
         }
+    }
+    if (options->storePath.empty()) options->storePath = defaultStorePath().string();
+    if (!checkStorePath(options->storePath, error)) {
+        std::fprintf(stderr, "island: %s\n", error.c_str());
+        return 2;
     }
     engine::trace::setEnabled(options->trace);
 

@@ -29,7 +29,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = a + " needs " + what;
                 return nullptr;
             }
@@ -53,6 +53,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--store") {
             const std::string* v = value("a file path");
             if (!v) return std::nullopt;
+            if (v->back() == '/') {
+                error = "--store needs a file path; " + *v + " ends in / like a folder";
+                return std::nullopt;
+            }
             o.storePath = *v;
         } else if (a == "--script") {
             const std::string* v = value("a file path");

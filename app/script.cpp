@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/director.h"
@@ -9,10 +10,21 @@ namespace app {
 
 namespace {
 
+// A script's times and points: longer than a day of play or off the 1024 x 768 window is a typo.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr double kWindowWidth = 1024, kWindowHeight = 768;
+
+// Only finite numbers: from_chars also reads "nan", "inf" and "1e999" (as inf).
 bool toNumber(const std::string& s, double& out) {
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool isDuration(double seconds) { return seconds >= 0 && seconds <= kMaxSeconds; }
+
+bool isWindowPoint(const double* xy) {
+    return xy[0] >= 0 && xy[0] <= kWindowWidth && xy[1] >= 0 && xy[1] <= kWindowHeight;
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -49,26 +61,29 @@ std::string parseLine(const std::string& line, Command& c) {
     };
     double n[5];
     if (verb == "wait") {
-        if (w.size() != 2 || !numbers(1, 1, n) || n[0] < 0) return "wait needs SECONDS (a number, 0 or more)";
+        if (w.size() != 2 || !numbers(1, 1, n) || !isDuration(n[0]))
+            return "wait needs SECONDS (a number from 0 to 86400)";
         c.kind = K::Wait;
         c.seconds = n[0];
     } else if (verb == "until") {
-        if (w.size() != 3 || !numbers(2, 1, n) || n[0] < 0) return "until needs CLASS SECONDS";
+        if (w.size() != 3 || !numbers(2, 1, n) || !isDuration(n[0]))
+            return "until needs CLASS SECONDS (a number from 0 to 86400)";
         c.kind = K::Until;
         c.text = w[1];
         c.seconds = n[0];
     } else if (verb == "tap") {
-        if (w.size() == 3 && numbers(1, 2, n)) {
+        if (w.size() == 3 && numbers(1, 2, n) && isWindowPoint(n)) {
             c.kind = K::TapPoint;
             c.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
         } else if (w.size() == 2) {
             c.kind = K::TapName;
             c.text = w[1];
         } else {
-            return "tap needs X Y or a node NAME";
+            return "tap needs X Y (a point of the 1024 x 768 window) or a node NAME";
         }
     } else if (verb == "drag") {
-        if (w.size() != 6 || !numbers(1, 5, n) || n[4] < 0) return "drag needs X1 Y1 X2 Y2 SECONDS";
+        if (w.size() != 6 || !numbers(1, 5, n) || !isWindowPoint(n) || !isWindowPoint(n + 2) || !isDuration(n[4]))
+            return "drag needs X1 Y1 X2 Y2 SECONDS (points of the 1024 x 768 window, 0 to 86400 s)";
         c.kind = K::Drag;
         c.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
         c.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};

@@ -167,6 +167,25 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
     return text;
 }
 
+// Only a regular file (or none yet) is ever read, moved aside or replaced: a folder or a device
+// given as the store is left exactly as it is.
+bool isRegularOrMissing(const fs::path& path) {
+    std::error_code ec;
+    auto status = fs::status(path, ec);
+    return status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular;
+}
+
+// A symlinked store is written through to its target, not replaced by a file of its own.
+fs::path followLinks(fs::path path) {
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
+        fs::path target = fs::read_symlink(path, ec);
+        if (ec) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
 bool existsOrDangles(const fs::path& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
@@ -271,7 +290,7 @@ SharedSlot& sharedSlot() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path path) : path_(std::move(path)) {
+SettingsStore::SettingsStore(std::filesystem::path path) : path_(followLinks(std::move(path))) {
     load();
     writer_ = std::thread([this] { writerLoop(); });
 }
@@ -432,6 +451,10 @@ void SettingsStore::saveLatest() {
 }
 
 bool SettingsStore::writeFile(const std::map<std::string, Value>& snapshot) {
+    if (!isRegularOrMissing(path_)) {
+        warnOnce("settings not saved: " + path_.string() + " is not a regular file");
+        return false;
+    }
     try {
         replaceAtomically(path_, serialize(snapshot));
         return true;
@@ -443,6 +466,11 @@ bool SettingsStore::writeFile(const std::map<std::string, Value>& snapshot) {
 
 void SettingsStore::load() {
     if (!existsOrDangles(path_)) return;
+    if (!isRegularOrMissing(path_)) {
+        warn("settings file " + path_.string() + " is not a regular file; left it as it is and started with empty "
+             "settings, which are not saved");
+        return;
+    }
     std::optional<std::string> text = readWholeFile(path_);
     if (!text) {
         keepAside("it cannot be read");

@@ -4,8 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -14,6 +18,52 @@
 namespace engine {
 
 namespace {
+
+// PNG bytes are gathered in memory and written with every error checked: SDL_image reports
+// success even when the disk refuses the data (a full disk, /dev/full).
+size_t appendToBuffer(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* from = static_cast<const uint8_t*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+}
+
+bool encodePng(SDL_Surface* surface, std::vector<uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->write = appendToBuffer;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    rw->hidden.unknown.data1 = &bytes;
+    return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+
+bool writeWholeFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    written = std::fflush(out) == 0 && written;
+    return std::fclose(out) == 0 && written;
+}
+
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
+    std::vector<uint8_t> bytes;
+    if (!encodePng(surface, bytes)) {
+        warn("screenshot " + file.string() + " could not be encoded: " + IMG_GetError());
+        return false;
+    }
+    if (!writeWholeFile(file, bytes)) {
+        warn("screenshot " + file.string() + " could not be written: " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
 
 class SdlRenderer : public Renderer {
 public:
@@ -64,7 +114,7 @@ public:
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ABGR8888);
         if (!shot) return false;
         bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
-                  IMG_SavePNG(shot, file.c_str()) == 0;
+                  savePng(shot, file);
         SDL_FreeSurface(shot);
         return ok;
     }
@@ -143,10 +193,9 @@ bool renderOffscreenScreenshot(const std::filesystem::path& file, int width, int
             Director::shared().render(*renderer);
             SDL_RenderPresent(soft);
         }
-        ok = IMG_SavePNG(target, file.c_str()) == 0;
+        ok = savePng(target, file);
         SDL_DestroyRenderer(soft);
     }
-    if (!ok) warn("screenshot " + file.string() + " could not be written: " + SDL_GetError());
     SDL_FreeSurface(target);
     return ok;
 }

@@ -328,20 +328,6 @@ TEST_F(StoreTest, EarlierKeptFilesAreNeverOverwritten) {
     EXPECT_EQ(readBytes(withSuffix(path_, ".corrupt.2")), "third");
 }
 
-TEST_F(StoreTest, UnreadablePathIsMovedAsideAndSavesWorkAgain) {
-    fs::create_directory(path_);
-    testing::internal::CaptureStderr();
-    SettingsStore store(path_);
-    const std::string message = testing::internal::GetCapturedStderr();
-
-    EXPECT_TRUE(store.recoveredFromCorruptFile());
-    EXPECT_TRUE(fs::is_directory(withSuffix(path_, ".corrupt")));
-    EXPECT_NE(message.find(".corrupt"), std::string::npos) << message;
-    store.setInt("ILG_Day", 1);
-    store.syncNow();
-    EXPECT_EQ(SettingsStore(path_).getInt("ILG_Day"), 1);
-}
-
 // A crash between writing the temporary file and renaming it leaves a half-written temp behind.
 TEST_F(StoreTest, StaleTemporaryFileNeverReplacesTheTarget) {
     writeBytes(path_, "island-settings 1\nint ILG_Day 7\n");
