@@ -1,7 +1,5 @@
 #include "game/hub/play_area.h"
 
-#include <cstdio>
-
 #include "engine/audio.h"
 #include "engine/random.h"
 #include "game/globals.h"
@@ -37,12 +35,6 @@ bool Random_Bit() { return (random32() & 1u) != 0; }
 
 // 1, 2 or 3 seconds.
 float Blink_Wait() { return static_cast<float>(random32() % 3 + 1); }
-
-std::string Decimal(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
 
 // Minutes with at least two digits, then seconds with two.
 std::string Clock_Text(int secs) {
@@ -385,7 +377,7 @@ void Play_Area::Start_Phase() {
 void Play_Area::Show_Meter(int i) {
     bool stock = i == 3 || i == 4;
     float value = stock ? MPRemainLifeFLT[i] : static_cast<float>(MPRemainLifeINT[i]);
-    Life_Label[i]->setString(stock ? Decimal(value) : Format("%d", MPRemainLifeINT[i]));
+    Life_Label[i]->setString(stock ? Format("%.1f", value) : Format("%d", MPRemainLifeINT[i]));
     Life_Bar[i]->setPercentage(value * 10);
 }
 
