@@ -1,6 +1,7 @@
 // What every screen shares: how it is built (named after its class, the layer prologue, its own
-// parts, the input wiring last), layout arithmetic, the back key acting once, the tap sound, the
-// press animation and the result popup.
+// parts, the input wiring last), layout arithmetic, the hit test, the back key acting once, the tap
+// sound, the press animation, the result popup, rain and night, and loops that end with the screen.
+// A screen that overrides onExit calls Screen_Layer::onExit, which stops its loops.
 #pragma once
 
 #include <functional>
