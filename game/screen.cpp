@@ -214,13 +214,14 @@ void Screen_Layer::Popup_Come(Node* popup, Node* label, Node* close, float delay
     if (!label) runAction(sequence({delayTime(delay + 0.2), callFunc([] { Touch_Enable(); })}));
 }
 
-void Screen_Layer::Popup_Go(Node* popup, Node* label, Node* close) {
+void Screen_Layer::Popup_Go(Node* popup, Node* label, Node* close, std::function<void()> then) {
+    if (!then) then = [] { Touch_Enable(); };
     Touch_Disable();
     popup->stopAllActions();
     popup->runAction(sequence({spawn({fadeTo(0.2, 0), moveTo(0.2, {W() * 0.5f, H() * 0.5f - 50})}), hide()}));
-    if (label) label->runAction(sequence({fadeTo(0.2, 0), callFunc([] { Touch_Enable(); })}));
+    if (label) label->runAction(sequence({fadeTo(0.2, 0), callFunc(std::move(then))}));
     if (close) close->runAction(fadeTo(0.2, 0));
-    if (!label) runAction(sequence({delayTime(0.2), callFunc([] { Touch_Enable(); })}));
+    if (!label) runAction(sequence({delayTime(0.2), callFunc(std::move(then))}));
 }
 
 namespace {

@@ -96,10 +96,11 @@ public:
     static engine::Ref<engine::Action> Sway_Forever();
 
     // The result popup: placed below the centre, hidden and transparent until it comes in. Coming
-    // and going both turn input off and back on when the label (or, without one, the panel) is done.
+    // and going both turn input off and back on when the label (or, without one, the panel) is done;
+    // a popup that leads on goes with `then` in place of turning input back on.
     void Popup_Setup(engine::Node* popup, engine::Node* label, engine::Node* close);
     void Popup_Come(engine::Node* popup, engine::Node* label, engine::Node* close, float delay);
-    void Popup_Go(engine::Node* popup, engine::Node* label, engine::Node* close);
+    void Popup_Go(engine::Node* popup, engine::Node* label, engine::Node* close, std::function<void()> then = nullptr);
 
     // The guide-hand layer: kept in its global and added on top at z 100.
     Hand_Indication* Guide_Hand = nullptr;

@@ -1,6 +1,5 @@
 #include "game/task_screen.h"
 
-#include "engine/actions.h"
 #include "game/globals.h"
 #include "game/hand_indication.h"
 
@@ -44,11 +43,7 @@ void Task_Screen::Close_Obtain_Popup(bool nextDay) {
     Tap_Sound();
     EnergyUnshedul();
     if (nextDay) Advance_Day();
-    Touch_Disable();
-    Obtain_Popup->stopAllActions();
-    Obtain_Popup->runAction(spawn({fadeTo(0.2, 0), moveTo(0.2, {W() * 0.5f, H() * 0.5f - 50})}));
-    Obtain_Label->runAction(sequence({fadeTo(0.2, 0), callFunc([this] { Replace_MainPA(); })}));
-    if (Obtain_Close) Obtain_Close->runAction(fadeTo(0.2, 0));
+    Popup_Go(Obtain_Popup, Obtain_Label, Obtain_Close, [this] { Replace_MainPA(); });
 }
 
 void Task_Screen::Advance_Day() {
