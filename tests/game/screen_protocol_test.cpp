@@ -339,3 +339,30 @@ TEST(Weather, RainAndNightShowAsTheGlobalsSayAndTheRainLoopEndsWithTheScreen) {
         EXPECT_EQ(stopped, c.rain == 1) << "the loop goes with its screen";
     }
 }
+
+TEST(SqueezedScreens, TheirBackgroundStillCoversTheWholeWindow) {
+    struct Case {
+        Screen_Id screen;
+        const char* background;
+    };
+    const Case cases[] = {
+        {Screen_Id::Main_Screen, "BG_1"},
+        {Screen_Id::Deth_View, "Bg_Sprite"},
+        {Screen_Id::Congratulation_View, "Water_BG"},
+        {Screen_Id::Play_Area, "Water_BG"},
+        {Screen_Id::Log_Collect_View, "Bg_Sprite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.background);
+        GameHarness h;
+        h.boot();
+        h.show(Create_Screen_Scene(c.screen));
+        engine::Node* background = h.find(c.background);
+        ASSERT_NE(background, nullptr) << h.screen();
+        engine::Rect box = GameHarness::windowBox(*background);
+        EXPECT_LE(box.minX(), 0);
+        EXPECT_LE(box.minY(), 0) << "a strip at the bottom stays bare";
+        EXPECT_GE(box.maxX(), 1024);
+        EXPECT_GE(box.maxY(), 768);
+    }
+}
