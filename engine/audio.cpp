@@ -36,13 +36,20 @@ unsigned RecordingAudioBackend::playEffect(const std::string& path, bool loop, f
     call.pitch = pitch;
     call.pan = pan;
     call.gain = gain;
+    if (loop) loops_.insert(nextId_);
     return nextId_++;
 }
 
 // A Call has no field of its own for the id, so it goes in volume's place.
-void RecordingAudioBackend::stopEffect(unsigned id) { record("stopEffect").volume = static_cast<float>(id); }
+void RecordingAudioBackend::stopEffect(unsigned id) {
+    record("stopEffect").volume = static_cast<float>(id);
+    loops_.erase(id);
+}
 
-void RecordingAudioBackend::stopAllEffects() { record("stopAllEffects"); }
+void RecordingAudioBackend::stopAllEffects() {
+    record("stopAllEffects");
+    loops_.clear();
+}
 
 void RecordingAudioBackend::setEffectsVolume(float volume) { record("effectsVolume").volume = volume; }
 

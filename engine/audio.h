@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,13 @@ public:
     void setEffectsVolume(float volume) override;
 
     std::vector<Call> calls;
+    // Looping effects started and not stopped since the backend was made.
+    int loopsPlaying() const { return static_cast<int>(loops_.size()); }
 
 private:
     Call& record(const char* what);
     unsigned nextId_ = 1;
+    std::set<unsigned> loops_;
 };
 
 class Audio {
