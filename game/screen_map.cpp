@@ -12,7 +12,9 @@
 #include "game/menus/story_view_2.h"
 #include "game/menus/story_view_3.h"
 #include "game/menus/story_view_4.h"
+#include "game/tasks/fire_view.h"
 #include "game/tasks/log_collect_view.h"
+#include "game/tasks/water_view.h"
 
 using engine::Ref;
 using engine::Scene;
@@ -30,10 +32,10 @@ Ref<Scene> Create_Screen_Scene(Screen_Id screen) {
         case Screen_Id::Congratulation_View: return Congratulation_View::createScene();
         case Screen_Id::Play_Area: return Play_Area::createScene();
         case Screen_Id::Log_Collect_View: return Log_Collect_View::createScene();
+        case Screen_Id::Fire_View: return Fire_View::createScene();
+        case Screen_Id::Water_View: return Water_View::createScene();
         // Still to be written.
         case Screen_Id::FishCollect_View:
-        case Screen_Id::Fire_View:
-        case Screen_Id::Water_View:
         case Screen_Id::Sleep_View:
         case Screen_Id::Mini_Game_RunJump_2:
         case Screen_Id::RaftMaking_View:
