@@ -83,14 +83,14 @@ bool Fire_View::onTouchesBegan(const Touch&) {
         return true;
     }
     if (Popup_Called) return true;
-    if (Done_Btn->getBoundingBox().containsPoint(Touch_Pos)) {
+    if (Hit(Done_Btn)) {
         Popup_Called = true;
         Tap_Sound();
         Done_Btn->runAction(Press_Animation(0.1f, [this] { Obtain_Popoup_Come(); }));
         return true;
     }
     if (Dragging) return true;
-    int k = Log_At(Touch_Pos);
+    int k = Log_Under_Touch();
     if (k == 0) return true;
     Tap_Sound();
     Drag_Index = k;
@@ -99,9 +99,10 @@ bool Fire_View::onTouchesBegan(const Touch&) {
     return true;
 }
 
-int Fire_View::Log_At(Vec2 point) const {
+// Tested from the left; 0 when the touch is on none.
+int Fire_View::Log_Under_Touch() const {
     for (int k = 1; k <= kLogsShown; ++k)
-        if (Wood_Sprite[k]->isVisible() && Wood_Sprite[k]->getBoundingBox().containsPoint(point)) return k;
+        if (Wood_Sprite[k]->isVisible() && Hit(Wood_Sprite[k])) return k;
     return 0;
 }
 

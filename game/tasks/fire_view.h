@@ -47,7 +47,7 @@ private:
     void Send_Log_Home(int k);
     void Burn_Log(int k);
     void Store_Fire_And_Logs();
-    int Log_At(engine::Vec2 point) const;
+    int Log_Under_Touch() const;
 
     // Once the popup is called the visit is over: no log is picked up and done acts once.
     bool Popup_Called = false;
