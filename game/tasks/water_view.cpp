@@ -67,23 +67,9 @@ void Water_View::Add_Coconuts() {
 }
 
 void Water_View::Add_Weather() {
-    Rain_Sprite = Add(Sprite::create("MP_Rain_1.png"), "Rain_Sprite", 1);
-    Rain_Sprite->setPosition(Centre());
-    Window_Scaled(Rain_Sprite);
-    Rain_Sprite->setVisible(false);
-    Rain_Sprite->runAction(repeatForever(animate({"MP_Rain_2.png", "MP_Rain_1.png"}, 0.1)));
-
-    Night_Overlay = Add(Sprite::create("blackBg.png"), "Night_Overlay", 5);
-    Night_Overlay->setPosition(Design(512, 384));
-    Window_Scaled(Night_Overlay);
-    Night_Overlay->setOpacity(180);
-    Night_Overlay->setVisible(false);
-
-    if (isNight) Night_Overlay->setVisible(true);
-    if (isRain) {
-        Rain_Sound = Audio::shared().playEffect("rain_Snd.mp3", true, 1.0f, 0.0f, 1.0f);
-        Rain_Sprite->setVisible(true);
-    }
+    Rain_Sprite = Add_Rain(1);
+    Night_Overlay = Add_Night_Overlay(5);
+    Show_Weather(Rain_Sprite, Night_Overlay);
 }
 
 // The rain and the night are stretched once more than the background, so that they still reach
@@ -133,15 +119,6 @@ float Water_View::Start_Filling() {
 bool Water_View::onTouchesBegan(const Touch&) {
     if (!Obtain_Popup_Shown()) return true;
     Audio::shared().stopAllEffects();
-    Rain_Sound = 0;
     Close_Obtain_Popup(true);
     return true;
-}
-
-// The back key and a death leave without the popup's tap: the rain loop must not play on over
-// the next screen.
-void Water_View::onExit() {
-    if (Rain_Sound) Audio::shared().stopEffect(Rain_Sound);
-    Rain_Sound = 0;
-    Task_Screen::onExit();
 }

@@ -12,7 +12,6 @@ public:
     Screen_Style Style() const override { return Task_Style(&hnd_WV); }
     bool init() override;
     bool onTouchesBegan(const engine::Touch&) override;
-    void onExit() override;
 
     // Draws the amount, fills the coconuts, credits and stores the water, then calls the popup.
     void Fill_Random_Coconut();
@@ -36,7 +35,4 @@ private:
     void Draw_Amount();
     // Starts the fills one coconut after the other; returns the delay before the last one starts.
     float Start_Filling();
-
-    // The rain loop this screen started, so that it ends with the screen however it is left.
-    unsigned Rain_Sound = 0;
 };
