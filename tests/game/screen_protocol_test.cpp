@@ -11,6 +11,7 @@
 #include "game/menus/main_screen.h"
 #include "game/screen.h"
 #include "game/screen_map.h"
+#include "game/tasks/fire_view.h"
 #include "harness/game_harness.h"
 
 namespace {
@@ -157,6 +158,8 @@ TEST(SqueezedScreens, WhatSitsAtTheTopStaysWhollyInsideTheWindow) {
         // Day 30, past the instructions: the tsunami clock shows beside the day card.
         {"Play_Area", &Play_Area::createScene, 2.0,
          {{"Day_Card"}, {"Day_Label"}, {"Setting_Btn", 0, 5}, {"Coin_Btn", 0, 5}, {"Tsunami_Clock"}}},
+        // The label's line keeps a little room above its figures.
+        {"Fire_View", &Fire_View::createScene, 0.1, {{"Percent_Label", 0, 5}, {"Done_Btn"}}},
     };
     const engine::Rect window{0, 0, 1024, 768};
     for (const Case& c : cases) {
@@ -351,6 +354,9 @@ TEST(SqueezedScreens, TheirBackgroundStillCoversTheWholeWindow) {
         {Screen_Id::Congratulation_View, "Water_BG"},
         {Screen_Id::Play_Area, "Water_BG"},
         {Screen_Id::Log_Collect_View, "Bg_Sprite"},
+        {Screen_Id::Water_View, "Bg_Sprite"},
+        {Screen_Id::Fire_View, "Water_Sprite"},
+        {Screen_Id::Fire_View, "Island_Sprite"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.background);
