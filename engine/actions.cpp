@@ -274,12 +274,17 @@ void Action::halt() {
     }
 }
 
-void Action::tick(double dt) {
+void Action::stepAll(const std::vector<Ref<Action>>& actions, double dt) {
+    for (const auto& a : actions)
+        if (a->running_ && a->target_->isRunning()) a->tick(dt);
+}
+
+inline void Action::tick(double dt) {
     double left = advance(dt);
     if (left >= 0 && running_) stop();
 }
 
-double Action::advance(double dt) {
+inline double Action::advance(double dt) {
     while (cursor_ < tracks_.size()) {
         Track& head = tracks_[cursor_];
         if (head.kind == TrackKind::Loop) {
@@ -306,7 +311,7 @@ double Action::advance(double dt) {
     return dt;
 }
 
-double Action::advanceStep(Track* step, double dt) {
+inline double Action::advanceStep(Track* step, double dt) {
     stepElapsed_ += dt;
     bool allDone = true;
     double longest = 0;
@@ -314,7 +319,7 @@ double Action::advanceStep(Track* step, double dt) {
         longest = std::max(longest, t->duration);
         if (t->done) continue;
         if (t->kind == TrackKind::Nested) {
-            t->done = nested_[static_cast<size_t>(t->index)]->advance(dt) >= 0;
+            t->done = advanceNested(*t, dt);
         } else {
             // Marked first: a call-back that stops the action finds this track over.
             t->done = stepElapsed_ >= t->duration - kTimeEpsilon;
@@ -329,14 +334,19 @@ double Action::advanceStep(Track* step, double dt) {
     return allDone ? std::max(0.0, stepElapsed_ - longest) : -1;
 }
 
-void Action::enterStep() {
+// Kept apart so that the common steps, which have nothing nested, inline into the frame's walk.
+[[gnu::noinline]] bool Action::advanceNested(Track& track, double dt) {
+    return nested_[static_cast<size_t>(track.index)]->advance(dt) >= 0;
+}
+
+inline void Action::enterStep() {
     if (cursor_ >= tracks_.size() || tracks_[cursor_].kind == TrackKind::Loop) return;
     stepElapsed_ = 0;
     Track* step = &tracks_[cursor_];
     for (Track* t = step; t != step + step->span; ++t) startTrack(*t);
 }
 
-void Action::startTrack(Track& t) {
+inline void Action::startTrack(Track& t) {
     t.done = false;
     Node& n = *target_;
     switch (t.kind) {
@@ -361,12 +371,20 @@ void Action::startTrack(Track& t) {
     }
 }
 
-void Action::applyTrack(Track& track, double t) {
+inline void Action::applyTrack(Track& track, double t) {
     Node& n = *target_;
     switch (track.kind) {
     case TrackKind::Move: n.setPosition(valueAt(track, 0, t), valueAt(track, 1, t)); break;
     case TrackKind::Scale: n.setScale(valueAt(track, 0, t), valueAt(track, 1, t)); break;
     case TrackKind::Rotate: n.setRotation(valueAt(track, 0, t)); break;
+    default: applyOtherTrack(track, t); break;
+    }
+}
+
+// The kinds that are rarer, or cost more than a call, apart from the frame's walk.
+[[gnu::noinline]] void Action::applyOtherTrack(Track& track, double t) {
+    Node& n = *target_;
+    switch (track.kind) {
     case TrackKind::Fade: n.setOpacity(toByte(valueAt(track, 0, t))); break;
     case TrackKind::Tint:
         n.setColor({toByte(valueAt(track, 0, t)), toByte(valueAt(track, 1, t)), toByte(valueAt(track, 2, t))});
@@ -404,13 +422,11 @@ void Action::applyTrack(Track& track, double t) {
     case TrackKind::Place: n.setPosition(track.end[0], track.end[1]); break;
     case TrackKind::Call: calls_[static_cast<size_t>(track.index)](); break;
     case TrackKind::RemoveSelf: n.removeFromParent(); break;
-    case TrackKind::Delay:
-    case TrackKind::Nested:
-    case TrackKind::Loop: break;
+    default: break;
     }
 }
 
-void Action::endTrack(Track& t) {
+inline void Action::endTrack(Track& t) {
     if (t.kind == TrackKind::Blink) target_->setVisible(t.wasVisible);
 }
 

@@ -40,16 +40,22 @@ private:
 
     // Begins on a target: the first step takes its start values now.
     void begin(Node* target);
+    // One frame of dt seconds for each action whose node runs.
+    static void stepAll(const std::vector<Ref<Action>>& actions, double dt);
+    // The frame's stepping: defined and used in actions.cpp only, and inline so that it inlines
+    // into stepAll even in position-independent code.
     // One frame of dt seconds; ends the action when its timeline is through.
-    void tick(double dt);
+    inline void tick(double dt);
     // Returns the time left over once the timeline has ended (zero or more), or a negative number
     // while it still runs or once it was stopped.
-    double advance(double dt);
-    double advanceStep(Track* step, double dt);
-    void enterStep();
-    void startTrack(Track& track);
-    void applyTrack(Track& track, double t);
-    void endTrack(Track& track);
+    inline double advance(double dt);
+    inline double advanceStep(Track* step, double dt);
+    bool advanceNested(Track& track, double dt);
+    inline void enterStep();
+    inline void startTrack(Track& track);
+    inline void applyTrack(Track& track, double t);
+    void applyOtherTrack(Track& track, double t);
+    inline void endTrack(Track& track);
     // Ends where it is, leaving the node's list of actions to the caller.
     void halt();
     Ref<Action> clone() const;

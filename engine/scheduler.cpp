@@ -50,8 +50,7 @@ void Scheduler::beginFrame() {
 
 void Scheduler::stepActions(double dt) {
     // Neither list grows nor shrinks while it is stepped: what call-backs add waits in the other.
-    for (const auto& a : actions_)
-        if (a->running_ && a->target_->isRunning()) a->tick(dt);
+    Action::stepAll(actions_, dt);
 }
 
 void Scheduler::fireTimers(double dt) {
