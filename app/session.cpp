@@ -2,14 +2,16 @@
 
 #include "engine/director.h"
 #include "engine/font.h"
-#include "engine/random.h"
+#include "engine/launch.h"
 #include "engine/store.h"
 #include "game/app_delegate.h"
+#include "game/globals.h"
 
 namespace app {
 
 Session::Session(LaunchSettings settings) {
-    engine::seedRandom(settings.seed);
+    engine::resetForLaunch(settings.seed);
+    Reset_Globals_For_Launch();
     engine::Audio::shared().setBackend(std::move(settings.audio));
     engine::SettingsStore::install(std::make_unique<engine::SettingsStore>(settings.storePath));
     Set_Host_Services(settings.host);

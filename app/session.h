@@ -1,6 +1,8 @@
-// One launch of the game as a host runs it: the store, the host services and the audio are put in
-// place, the delegate starts the game; background and foreground come from the host; at the end
-// the store is synced and every engine service the launch used is let go.
+// One launch of the game, the one boot path of the desktop host and of the tests: the engine and
+// the game's globals go back to a fresh process's state, the store, the host services and the
+// audio are put in place and the delegate starts the game; background and foreground come from
+// the host; at the end the store is synced and every engine service the launch used is let go
+// (while SDL is still up to free them).
 #pragma once
 
 #include <cstdint>

@@ -124,6 +124,11 @@ const fs::path& Assets::root() { return assetRoot(); }
 
 void Assets::clearCache() { pictureCache().clear(); }
 
+void Assets::resetForLaunch() {
+    clearCache();
+    missingList().clear();
+}
+
 std::vector<std::string> Assets::missingNames() { return missingList(); }
 
 Ref<Image> Assets::picture(const std::string& name) {

@@ -50,6 +50,8 @@ public:
 
     // Drops cached pictures (tests that write their own files).
     static void clearCache();
+    // Drops cached pictures and forgets which names were missing; the root stays.
+    static void resetForLaunch();
     // Every picture, sound, particle file and font name asked for that did not resolve.
     static std::vector<std::string> missingNames();
 };

@@ -72,6 +72,12 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_->setEffectsVolume(effectsVolume_);
 }
 
+void Audio::resetForLaunch() {
+    backend_ = std::make_unique<NullAudioBackend>();
+    musicVolume_ = 1.0f;
+    effectsVolume_ = 1.0f;
+}
+
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     trace::event("music " + file);
     auto path = Assets::soundPath(file);

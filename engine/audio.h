@@ -83,6 +83,9 @@ public:
     void setEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
 
+    // As a fresh process has it: no backend, full volumes; nothing is traced.
+    void resetForLaunch();
+
 private:
     Audio();
     std::unique_ptr<AudioBackend> backend_;

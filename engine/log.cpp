@@ -21,6 +21,11 @@ void note(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
+void forgetWarnings() {
+    std::lock_guard lock(warnMutex);
+    warned.clear();
+}
+
 void warnOnce(const std::string& message) {
     {
         std::lock_guard lock(warnMutex);

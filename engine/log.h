@@ -7,6 +7,8 @@
 namespace engine {
 
 void warnOnce(const std::string& message);
+// Every message may be warned about once more (a new launch).
+void forgetWarnings();
 void warn(const std::string& message);
 void note(const std::string& message);
 

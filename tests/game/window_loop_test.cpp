@@ -33,7 +33,7 @@ struct Fake_Window : app::WindowPort {
 struct WindowLoopTest : ::testing::Test {
     WindowLoopTest() { window.session = &session; }
     GameHarness h;
-    app::Session session{app::LaunchSettings{1, h.storePath(), nullptr, nullptr}};
+    app::Session& session = (h.boot(), h.session());
     Fake_Window window;
     std::atomic<bool> quit{false};
 };

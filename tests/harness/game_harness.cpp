@@ -8,11 +8,8 @@
 #include <random>
 
 #include "app/script.h"
-#include "engine/random.h"
 #include "engine/trace.h"
-#include "game/app_delegate.h"
 #include "game/globals.h"
-#include "game/host/obj_class.h"
 #include "game/menus/main_screen.h"
 
 namespace {
@@ -51,33 +48,13 @@ GameHarness::~GameHarness() {
     }
 }
 
-void GameHarness::installStore() {
-    engine::SettingsStore::install(std::make_unique<engine::SettingsStore>(storePath_));
-}
-
-void GameHarness::shutDown() {
-    Set_Host_Services(nullptr);
-    engine::Director::shared().reset();
-    engine::Director::shared().getEventDispatcher().setEnabled(true);
-    if (engine::SettingsStore::installed()) engine::SettingsStore::install(nullptr);
-}
+void GameHarness::shutDown() { session_.reset(); }
 
 void GameHarness::boot() {
-    Reset_Globals_For_Launch();
-    engine::Director::shared().reset();
-    engine::seedRandom(seed_);
-    // A launch starts with full volumes, whatever an earlier game in this process switched off.
-    engine::trace::setEnabled(false);
-    engine::Audio::shared().setEffectsVolume(1.0f);
-    engine::Audio::shared().setBackgroundMusicVolume(1.0f);
-    engine::trace::setEnabled(true);
+    shutDown();
     auto audio = std::make_unique<engine::RecordingAudioBackend>();
     audio_ = audio.get();
-    engine::Audio::shared().setBackend(std::move(audio));
-    audio_->calls.clear();
-    installStore();
-    Set_Host_Services(&host_);
-    Create_App_Delegate()->applicationDidFinishLaunching();
+    session_ = std::make_unique<app::Session>(app::LaunchSettings{seed_, storePath_, std::move(audio), &host_});
 }
 
 void GameHarness::restart() {
@@ -165,12 +142,9 @@ void GameHarness::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
 
 void GameHarness::back() { engine::Director::shared().keyReleased(engine::kKeyBack); }
 
-void GameHarness::background() {
-    Create_App_Delegate()->applicationDidEnterBackground();
-    store().syncNow();
-}
+void GameHarness::background() { session_->background(); }
 
-void GameHarness::foreground() { Create_App_Delegate()->applicationWillEnterForeground(); }
+void GameHarness::foreground() { session_->foreground(); }
 
 std::vector<std::string> GameHarness::eventsStartingWith(const std::string& prefix) const {
     std::lock_guard lock(eventsMutex);

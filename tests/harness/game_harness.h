@@ -1,13 +1,16 @@
-// Boots the real game headless for tests: a temporary store, seeded randomness, a recording
-// audio backend and the trace captured; then steps the virtual clock and plays as a player would.
+// Boots the real game headless for tests, through the desktop host's own launch (app::Session):
+// a temporary store, seeded randomness, a recording audio backend, a counting host and the trace
+// captured; then steps the virtual clock and plays as a player would.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/store.h"
@@ -78,6 +81,8 @@ public:
     const std::filesystem::path& storePath() const { return storePath_; }
     // The phone's host activity, counting the calls the game makes; installed while booted.
     Counting_Host& host() { return host_; }
+    // The launch the harness booted (the same one the desktop host runs).
+    app::Session& session() { return *session_; }
 
     // Expects the stocks, day and fire of a game that has just begun (a first launch or a reset).
     static void expectFirstLaunchStocks();
@@ -85,7 +90,6 @@ public:
     int saves() const { return saves_.load(); }
 
 private:
-    void installStore();
     void shutDown();
 
     uint32_t seed_;
@@ -93,6 +97,7 @@ private:
     std::filesystem::path storePath_;
     engine::RecordingAudioBackend* audio_ = nullptr;
     Counting_Host host_;
+    std::unique_ptr<app::Session> session_;
     std::vector<std::string> events_;
     std::atomic<int> saves_{0};
 };
