@@ -198,8 +198,8 @@ TEST(ScreenMap, EachWrittenScreenBuildsItsOwnClassAndTheOthersLeaveThePlayerWher
         {Screen_Id::Deth_View, "Deth_View"},         {Screen_Id::Congratulation_View, "Congratulation_View"},
         {Screen_Id::Play_Area, "Play_Area"},         {Screen_Id::Log_Collect_View, "Log_Collect_View"},
         {Screen_Id::FishCollect_View, nullptr},      {Screen_Id::Fire_View, "Fire_View"},
-        {Screen_Id::Water_View, "Water_View"},       {Screen_Id::Sleep_View, nullptr},
-        {Screen_Id::Mini_Game_RunJump_2, nullptr},   {Screen_Id::RaftMaking_View, nullptr},
+        {Screen_Id::Water_View, "Water_View"},       {Screen_Id::Sleep_View, "Sleep_View"},
+        {Screen_Id::Mini_Game_RunJump_2, "Mini_Game_RunJump_2"}, {Screen_Id::RaftMaking_View, nullptr},
         {Screen_Id::BottleSend_View, nullptr},       {Screen_Id::BottleThrou_View, nullptr},
     };
     GameHarness h;

@@ -1,0 +1,102 @@
+#include "game/tasks/sleep_view.h"
+
+#include <algorithm>
+
+#include "engine/actions.h"
+#include "engine/audio.h"
+
+using namespace engine;
+
+bool Sleep_View::init() {
+    Add_Island();
+    Add_Sleeper_And_Fire();
+    Rain_Sprite = Add_Rain(0);
+    Night_Overlay = Add_Night_Overlay(5);
+    Show_Weather(Rain_Sprite, Night_Overlay);
+    Add_Buttons();
+    Add_Obtain_Popup(6, 10, "Fully Rested Now!", 40);
+    return true;
+}
+
+void Sleep_View::Add_Island() {
+    Water_Sprite = Add(Sprite::create("MP_water.png"), "Water_Sprite");
+    Wave_Sprite = Add(Sprite::create("MP_water_animate.png"), "Wave_Sprite");
+    Island_Sprite = Add(Sprite::create("MP_island.png"), "Island_Sprite");
+    for (Sprite* s : {Water_Sprite, Wave_Sprite, Island_Sprite}) {
+        s->setPosition(Centre());
+        Window_Scaled(s);
+    }
+    Tree_Base = Add(Sprite::create("MP_tree_1.png"), "Tree_Base");
+    Tree_Base->setPosition(Design(212, 280));
+    Window_Scaled(Tree_Base);
+    Tree_Base->setAnchorPoint({0.4f, 0});
+    Tree_Top = Add(Sprite::create("MP_tree_2.png"), "Tree_Top", 0, Tree_Base);
+    Tree_Top->setPosition(146, 293);
+    Tree_Top->setAnchorPoint({0.5f, 0.3f});
+    Tree_Top->runAction(Sway_Forever());
+}
+
+void Sleep_View::Add_Sleeper_And_Fire() {
+    Char_Sleep = Add(Sprite::create("Char_slept.png"), "Char_Sleep");
+    Char_Sleep->setPosition(Design(278, 353));
+    Window_Scaled(Char_Sleep);
+    Sleep_Particle = Add(ParticleSystem::create("Sleeping_Particle.plist"), "Sleep_Particle");
+    Sleep_Particle->setPosition(Design(194, 420));
+
+    Fire_Sprite = Add(Sprite::create(Format("MP_Fire_%d.png", std::max(isFireWoodCNT, 0))), "Fire_Sprite");
+    Fire_Sprite->setPosition(Design(85, 359));
+    Window_Scaled(Fire_Sprite);
+    Fire_Particle = Add(ParticleSystem::create("fire11.plist"), "Fire_Particle", 0, Fire_Sprite);
+    Fire_Particle->setPosition(69, 66);
+    Fire_Particle->setScale(2 * isFireWoodCNT / 10.0f);
+}
+
+void Sleep_View::Add_Buttons() {
+    Btn_Done = Add(Sprite::create("Btn_done.png"), "Btn_Done", 10);
+    Btn_Done->setPosition(Design(960, 712));
+    Button_Scaled(Btn_Done);
+    Btn_Game = Add(Sprite::create("Btn_game.png"), "Btn_Game", 10);
+    Btn_Game->setPosition(Design(842, 712));
+    Button_Scaled(Btn_Game);
+    // Until the player has once read how the game is played.
+    if (!Read_Key(Key::MiniGame)) Btn_Game->runAction(repeatForever(Press_Animation_Window_Scaled(0.1f)));
+}
+
+bool Sleep_View::onTouchesBegan(const Touch&) {
+    if (Obtain_Popup_Shown()) {
+        Audio::shared().stopAllEffects();
+        Close_Obtain_Popup(true);
+    } else if (Hit(Btn_Done)) {
+        Rest();
+    } else if (Hit(Btn_Game)) {
+        Play_Game();
+    }
+    return true;
+}
+
+// Granted at once, before the popup: leaving now by the back key keeps it. The countdown runs on
+// until the popup is closed.
+void Sleep_View::Rest() {
+    Tap_Sound();
+    MPRemainLifeINT[6] = kFullMeter;
+    Save_Global(MPRemainLifeINT[6]);
+    Btn_Done->runAction(Press_Animation_Window_Scaled(0.1f, [this] { Obtain_Popoup_Come(); }));
+}
+
+// The day and the rest meter are the game's to decide. Input stays off through the press and the
+// fade: a second tap must not leave twice or rest on the way out.
+void Sleep_View::Play_Game() {
+    EnergyUnshedul();
+    Audio::shared().stopAllEffects();
+    Tap_Sound();
+    Touch_Disable();
+    Btn_Game->runAction(Press_Animation_Window_Scaled(0.1f, [this] { MiniGame_2(); }));
+}
+
+void Sleep_View::MiniGame_2() { Leave_For(Screen_Id::Mini_Game_RunJump_2, 1.0f); }
+
+void Sleep_View::Obtain_Popoup_Come(float delay) {
+    Btn_Done->runAction(moveTo(1.0, Design(1500, 712)));
+    Btn_Game->runAction(moveTo(1.0, Design(1382, 712)));
+    Task_Screen::Obtain_Popoup_Come(delay);
+}
