@@ -14,6 +14,7 @@
 #include "game/menus/congratulation_view.h"
 #include "game/menus/deth_view.h"
 #include "game/menus/leave_game.h"
+#include "game/tasks/sleep_view.h"
 #include "harness/game_harness.h"
 
 namespace {
@@ -65,6 +66,33 @@ void play_the_hub(GameHarness& h) {
     engine::seedRandom(1);
 }
 
+// Rest by night in rain, then the stepping-stone game: its instructions, a coin, a clock, the end.
+void play_the_rest(GameHarness& h) {
+    isNight = 1;
+    isRain = 1;
+    show(h, Sleep_View::createScene(), 1.2);
+    h.tap("Btn_Done");
+    h.step(1.6);
+    h.tap("Obtain_Popup");
+    show(h, Sleep_View::createScene(), 1.2);
+    h.tap("Btn_Game");
+    ASSERT_TRUE(h.runUntil("Mini_Game_RunJump_2", 1.5));
+    h.step(1.2);
+    h.tap("Help_Close");
+    // Every new stone carries a clock: the first is reached by the fourth hop.
+    engine::scriptRandom([] { return 44u; });
+    for (float x : {800.0f, 800.0f, 800.0f, 200.0f}) {
+        h.tapAt({x, 400});
+        h.step(0.7);
+    }
+    ASSERT_NE(h.find("Rising_Text"), nullptr) << "the clock was taken";
+    h.tap("Btn_Done");
+    h.step(1.6);
+    h.tap("Obtain_Popup");
+    ASSERT_TRUE(h.runUntil("Play_Area", 1.5));
+    engine::seedRandom(1);
+}
+
 }  // namespace
 
 TEST(Assets, EveryScreenFindsAllItsAssets) {
@@ -85,6 +113,7 @@ TEST(Assets, EveryScreenFindsAllItsAssets) {
     h.tap("Sound_Button");
     h.step(0.5);
     play_the_hub(h);
+    play_the_rest(h);
     for (int type = 1; type <= 4; ++type) {
         h.show(Deth_View::createScene(type));
         h.step(1.5);
