@@ -357,6 +357,8 @@ TEST(SqueezedScreens, TheirBackgroundStillCoversTheWholeWindow) {
         {Screen_Id::Water_View, "Bg_Sprite"},
         {Screen_Id::Fire_View, "Water_Sprite"},
         {Screen_Id::Fire_View, "Island_Sprite"},
+        {Screen_Id::Sleep_View, "Water_Sprite"},
+        {Screen_Id::Mini_Game_RunJump_2, "Bg_Sprite"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.background);
