@@ -13,6 +13,7 @@
 #include "game/menus/story_view_3.h"
 #include "game/menus/story_view_4.h"
 #include "game/tasks/fire_view.h"
+#include "game/tasks/fish_collect_view.h"
 #include "game/tasks/log_collect_view.h"
 #include "game/tasks/mini_game_run_jump_2.h"
 #include "game/tasks/sleep_view.h"
@@ -38,8 +39,8 @@ Ref<Scene> Create_Screen_Scene(Screen_Id screen) {
         case Screen_Id::Water_View: return Water_View::createScene();
         case Screen_Id::Sleep_View: return Sleep_View::createScene();
         case Screen_Id::Mini_Game_RunJump_2: return Mini_Game_RunJump_2::createScene();
+        case Screen_Id::FishCollect_View: return FishCollect_View::createScene();
         // Still to be written.
-        case Screen_Id::FishCollect_View:
         case Screen_Id::RaftMaking_View:
         case Screen_Id::BottleSend_View:
         case Screen_Id::BottleThrou_View: return nullptr;

@@ -385,7 +385,7 @@ TEST_F(HubTest, MeterOfATaskStillToComePlaysItsTapAndStays) {
     Show_Hub_Ready();
     // The tasks whose screens are still to be written: each task takes its meter out of this list
     // when it registers its screen. The raft button is 0.
-    for (int i : {2, 4, 0}) {
+    for (int i : {2, 0}) {
         SCOPED_TRACE(i);
         h.clearEvents();
         auto* button = i == 0 ? hub->Raft_Btn : hub->Life_Icon[i];

@@ -197,7 +197,7 @@ TEST(ScreenMap, EachWrittenScreenBuildsItsOwnClassAndTheOthersLeaveThePlayerWher
         {Screen_Id::Story_View_4, "Story_View_4"},   {Screen_Id::Main_Screen, "Main_Screen"},
         {Screen_Id::Deth_View, "Deth_View"},         {Screen_Id::Congratulation_View, "Congratulation_View"},
         {Screen_Id::Play_Area, "Play_Area"},         {Screen_Id::Log_Collect_View, "Log_Collect_View"},
-        {Screen_Id::FishCollect_View, nullptr},      {Screen_Id::Fire_View, "Fire_View"},
+        {Screen_Id::FishCollect_View, "FishCollect_View"}, {Screen_Id::Fire_View, "Fire_View"},
         {Screen_Id::Water_View, "Water_View"},       {Screen_Id::Sleep_View, "Sleep_View"},
         {Screen_Id::Mini_Game_RunJump_2, "Mini_Game_RunJump_2"}, {Screen_Id::RaftMaking_View, nullptr},
         {Screen_Id::BottleSend_View, nullptr},       {Screen_Id::BottleThrou_View, nullptr},
@@ -359,6 +359,7 @@ TEST(SqueezedScreens, TheirBackgroundStillCoversTheWholeWindow) {
         {Screen_Id::Fire_View, "Island_Sprite"},
         {Screen_Id::Sleep_View, "Water_Sprite"},
         {Screen_Id::Mini_Game_RunJump_2, "Bg_Sprite"},
+        {Screen_Id::FishCollect_View, "Bg_Sprite"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.background);
