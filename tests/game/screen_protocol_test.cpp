@@ -12,6 +12,7 @@
 #include "game/screen.h"
 #include "game/screen_map.h"
 #include "game/tasks/fire_view.h"
+#include "game/tasks/fish_collect_view.h"
 #include "harness/game_harness.h"
 
 namespace {
@@ -160,6 +161,7 @@ TEST(SqueezedScreens, WhatSitsAtTheTopStaysWhollyInsideTheWindow) {
          {{"Day_Card"}, {"Day_Label"}, {"Setting_Btn", 0, 5}, {"Coin_Btn", 0, 5}, {"Tsunami_Clock"}}},
         // The label's line keeps a little room above its figures.
         {"Fire_View", &Fire_View::createScene, 0.1, {{"Percent_Label", 0, 5}, {"Done_Btn"}}},
+        {"FishCollect_View", &FishCollect_View::createScene, 0.1, {{"Coin_Btn", 0, 5}}},
     };
     const engine::Rect window{0, 0, 1024, 768};
     for (const Case& c : cases) {
