@@ -14,6 +14,7 @@
 #include "game/menus/congratulation_view.h"
 #include "game/menus/deth_view.h"
 #include "game/menus/leave_game.h"
+#include "game/tasks/fish_collect_view.h"
 #include "game/tasks/sleep_view.h"
 #include "harness/game_harness.h"
 
@@ -93,6 +94,35 @@ void play_the_rest(GameHarness& h) {
     engine::seedRandom(1);
 }
 
+// The bay until every fish swims, a miss with the second spear, the shop, then a panda grab and home.
+void play_the_fishing(GameHarness& h) {
+    FishSpear[1] = 1;
+    FishSpear[3] = 1;
+    EnergyTime = 1000;
+    auto* view = h.show<FishCollect_View>();
+    h.step(43.0);
+    for (int k = 1; k <= FishCollect_View::kFishKinds; ++k) {
+        view->Fish_Sprite[k]->stopAllActions();
+        view->Fish_Sprite[k]->setPosition(5000, 400);
+    }
+    h.tap("Spear2_Btn");
+    h.step(0.3);
+    h.tapAt(h.windowPoint({300, 500}));
+    h.step(2.3);
+    ASSERT_TRUE(h.find("Fail_Popup")->isVisible());
+    h.tap("Coin_Btn");
+    h.step(1.2);
+    h.tap("Close_Item");
+    h.step(0.3);
+    h.tap("Panda_Btn");
+    h.step(0.3);
+    view->Fish_Sprite[2]->setPosition(600, 400);
+    h.tapAt(h.windowPoint({600, 400}));
+    h.step(2.8);
+    h.tap("Obtain_Popup");
+    ASSERT_TRUE(h.runUntil("Play_Area", 1.5));
+}
+
 }  // namespace
 
 TEST(Assets, EveryScreenFindsAllItsAssets) {
@@ -114,6 +144,7 @@ TEST(Assets, EveryScreenFindsAllItsAssets) {
     h.step(0.5);
     play_the_hub(h);
     play_the_rest(h);
+    play_the_fishing(h);
     for (int type = 1; type <= 4; ++type) {
         h.show(Deth_View::createScene(type));
         h.step(1.5);
