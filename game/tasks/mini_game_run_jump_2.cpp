@@ -133,22 +133,25 @@ void Mini_Game_RunJump_2::Show_Stone(int row, int column) {
 
 // Once the game has ended only the closing tap answers, also when a hop's late input comes on.
 bool Mini_Game_RunJump_2::onTouchesBegan(const Touch&) {
-    if (Obtain_Popup_Shown()) {
+    if (Obtain_Popup_Shown())
         Close_Obtain_Popup(true);
-    } else if (Game_Ended) {
-    } else if (Hit(Btn_Done)) {
+    else if (!Game_Ended)
+        Game_Tap();
+    return true;
+}
+
+void Mini_Game_RunJump_2::Game_Tap() {
+    if (Hit(Btn_Done)) {
         Tap_Sound();
         Btn_Done->runAction(Press_Animation(0.1f, [this] { Obtain_Popoup_Come(); }));
     } else if (Help_Popup->isVisible()) {
-        if (Hit(Help_Close)) {
-            Tap_Sound();
-            Instruction_Close();
-        }
+        if (!Hit(Help_Close)) return;
+        Tap_Sound();
+        Instruction_Close();
     } else {
         if (!Time_Started) Start_Clock();
         _Character_Jump(Touch_Pos.x >= 512 * fx() ? kRight : kLeft);
     }
-    return true;
 }
 
 void Mini_Game_RunJump_2::Instruction_Close() {

@@ -74,9 +74,11 @@ private:
     void Add_Tower();
     void Add_Character();
     void Add_Instructions();
+    // The done button, the instructions' close, or a hop.
+    void Game_Tap();
     void Start_Clock();
     void Show_Stone(int row, int column);
     void Fall_Towards(bool right);
-    // Row r's stone sits on the row above's, so each draw keeps it one hop away.
+    // The row that was on top before row r came over it: r's new stone is one hop from its stone.
     static int Previous_Top_Row(int row) { return row == 1 ? kRows : row - 1; }
 };
