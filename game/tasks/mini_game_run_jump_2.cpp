@@ -255,8 +255,9 @@ void Mini_Game_RunJump_2::Character_On_Stone() {
         Fall_Towards(Char_Facing != "Left");
         return;
     }
+    // A coin taken after the end would show in the count but never be credited.
     Sprite* bonus = Earn_Obj[b][Stone_Col[b]];
-    if (!bonus->isVisible()) return;
+    if (!bonus->isVisible() || Game_Ended) return;
     Play_Effect("Reward_Collect.mp3");
     bonus->setVisible(false);
     int& type = Bonus_Type[b][Stone_Col[b]];

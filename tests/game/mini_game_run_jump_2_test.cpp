@@ -321,6 +321,8 @@ TEST_F(MiniGameTest, TheGameEndsOnceAndCreditsOnce) {
     h.tapAt(h.windowPoint({800, 300}));  // the bar runs out 0.3 s into this hop
     h.step(0.7);
     ASSERT_TRUE(game->Game_Ended);
+    EXPECT_EQ(game->Coins_Won, 0) << "row 3's coin, reached after the end, is left";
+    EXPECT_TRUE(game->Earn_Obj[3][3]->isVisible());
     ASSERT_TRUE(Input_On()) << "the hop turned input back on";
     h.clearEvents();
     h.tapAt(h.windowPoint({800, 300}));
