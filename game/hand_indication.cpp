@@ -1,5 +1,7 @@
 #include "game/hand_indication.h"
 
+#include <algorithm>
+
 #include "engine/actions.h"
 #include "game/globals.h"
 #include "game/screen.h"
@@ -11,21 +13,19 @@ namespace {
 
 const Vec2 kHandAway{Hand_Indication::kOutOfSight, Hand_Indication::kOutOfSight};
 
+// Meters and stocks stop at empty, and the empty one is stored like any other level: what is on
+// disk is always what the game holds, also across the death screen that follows.
 int Drain_Meter(int slot) {
-    MPRemainLifeINT[slot] -= 2;
+    MPRemainLifeINT[slot] = std::max(MPRemainLifeINT[slot] - 2, 0);
     Save_Global(MPRemainLifeINT[slot]);
     return MPRemainLifeINT[slot];
 }
 
-// False when the stock ran out; an empty stock is left unstored, the death screen follows at once.
+// False when the stock ran out.
 bool Drain_Stock(int slot) {
-    MPRemainLifeFLT[slot] -= 0.5f;
-    if (MPRemainLifeFLT[slot] <= 0) {
-        MPRemainLifeFLT[slot] = 0;
-        return false;
-    }
+    MPRemainLifeFLT[slot] = std::max(MPRemainLifeFLT[slot] - 0.5f, 0.0f);
     Save_Global(MPRemainLifeFLT[slot]);
-    return true;
+    return MPRemainLifeFLT[slot] > 0;
 }
 
 void Store_Fire_Wood() {

@@ -1,5 +1,7 @@
 #include "game/hub/play_area.h"
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "engine/random.h"
 #include "game/globals.h"
@@ -409,7 +411,7 @@ void Play_Area::Die(int reason, int type) {
 
 void Play_Area::Energy_Down() {
     auto drainMeter = [this](int i) {
-        MPRemainLifeINT[i] -= 2;
+        MPRemainLifeINT[i] = std::max(MPRemainLifeINT[i] - 2, 0);
         Show_Meter(i);
         Save_Global(MPRemainLifeINT[i]);
         return MPRemainLifeINT[i] >= 1;

@@ -12,10 +12,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <variant>
 
 #include "engine/store.h"
 #include "game/globals.h"
+#include "harness/store_invariants.h"
 
 namespace {
 
@@ -45,28 +45,6 @@ const fs::path& Work_Dir() {
     return dir;
 }
 
-template <typename T, typename Global>
-void Check_Key(const SettingsStore& store, const Key_Info<T>& key, const Global* global, bool fresh) {
-    std::optional<SettingsStore::Value> value = store.find(key.text);
-    Check(value && std::holds_alternative<T>(*value), std::string(key.text) + " is missing or of the wrong type");
-    T v = std::get<T>(*value);
-    Check(v >= key.lowest && v <= key.highest, std::string(key.text) + " is out of range");
-    if (fresh) Check(v == key.firstLaunch, std::string(key.text) + " lost its first-launch value");
-    if constexpr (!std::is_same_v<Global, std::nullptr_t>) {
-        Check(*global == v, std::string(key.text) + " and its global differ");
-    }
-}
-
-void Check_Every_Key(const SettingsStore& store, bool fresh) {
-#define ISLAND_CHECK_SAVED(constant, text, type, first, lowest, highest, reset, global) \
-    Check_Key(store, Key::constant, &(global), fresh);
-#define ISLAND_CHECK_STORED(constant, text, type, first, lowest, highest, reset) \
-    Check_Key<type, std::nullptr_t>(store, Key::constant, nullptr, fresh);
-    ISLAND_STORE_KEYS(ISLAND_CHECK_SAVED, ISLAND_CHECK_STORED)
-#undef ISLAND_CHECK_SAVED
-#undef ISLAND_CHECK_STORED
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -89,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reset_Globals_For_Launch();
     Load_Game_State();
     SettingsStore& loaded = SettingsStore::shared();
-    Check_Every_Key(loaded, keptAside);
+    const std::string problem = store_invariants::Store_Problem(loaded, keptAside);
+    Check(problem.empty(), problem);
     const auto entries = loaded.entries();
     SettingsStore::install(nullptr);
 

@@ -1,5 +1,5 @@
 // The game killed at any moment of a save: at every I/O step of every save that the scripted games
-// in tests/scripts make, the files a crash would leave (the store and its temporary) must load as
+// in tests/scripts, a long shop visit and a seeded monkey's game make, the files a crash would leave (the store and its temporary) must load as
 // the state before that save or the one after it, and a restart on them must start cleanly from
 // that state. Between crashes, every frame must end with all of its writes on disk.
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "engine/store.h"
 #include "game/host/obj_class.h"
 #include "harness/game_harness.h"
+#include "harness/monkey.h"
 
 namespace {
 
@@ -115,21 +116,26 @@ std::vector<Scripted_Game> Scripted_Games() {
 }
 
 // After every frame the disk must hold what the game holds: an acknowledged write is durable.
-class Frame_Check {
+class Disk_Check {
 public:
-    explicit Frame_Check(const GameHarness& h) : h_(h), scratch_(h.storePath().parent_path() / "frame-check" / "settings.dat") {
+    explicit Disk_Check(const GameHarness& h) : h_(h), scratch_(h.storePath().parent_path() / "frame-check" / "settings.dat") {
         fs::create_directories(scratch_.parent_path());
     }
-    void Step(const std::string& game) {
-        engine::Director::shared().step(engine::kFrameInterval);
+    // Called at the end of a frame: what the game holds that is not on disk, or an empty string.
+    std::string Problem() {
         ++frames_;
         std::optional<std::string> bytes = Read_File(h_.storePath());
         if (bytes != lastBytes_) {
             lastBytes_ = bytes;
             lastOnDisk_ = Load_Bytes(bytes, scratch_);
         }
-        ASSERT_EQ(lastOnDisk_, std::optional<Entries>(Entries_Of(h_.store())))
-            << game << ": frame " << frames_ << " ended with writes that are not on disk";
+        if (lastOnDisk_ == std::optional<Entries>(Entries_Of(h_.store()))) return {};
+        return "frame " + std::to_string(frames_) + " ended with writes that are not on disk";
+    }
+    // One frame of the game, then the check.
+    void Step(const std::string& game) {
+        engine::Director::shared().step(engine::kFrameInterval);
+        ASSERT_EQ(Problem(), "") << game;
     }
     int frames() const { return frames_; }
 
@@ -142,7 +148,7 @@ private:
 };
 
 // Plays the script on the harness's game as the desktop host would.
-void Play_Script(GameHarness& h, const Scripted_Game& game, Frame_Check& check) {
+void Play_Script(GameHarness& h, const Scripted_Game& game, Disk_Check& check) {
     std::string error;
     auto commands = app::parseScript(game.source, game.name, error);
     ASSERT_TRUE(commands) << error;
@@ -168,8 +174,18 @@ void Play_Script(GameHarness& h, const Scripted_Game& game, Frame_Check& check) 
     EXPECT_FALSE(runner.failed()) << game.name << ": " << runner.error();
 }
 
+// A seeded monkey's game from the launch on, every frame checked for the disk and the game whole.
+void Monkey_Game(GameHarness& h, Disk_Check& check) {
+    Monkey monkey(h, 1);
+    bool whole = monkey.Play(Long_Reliability_Run() ? 50'000 : 1'500, [&] {
+        std::string problem = check.Problem();
+        return problem.empty() ? Whole_Game_Problem(h) : problem;
+    });
+    ASSERT_TRUE(whole) << monkey.failure();
+}
+
 // A long stay in the shop: every item bought in turn while rewards come in from the host's thread.
-void Shop_Spree(GameHarness& h, Frame_Check& check) {
+void Shop_Spree(GameHarness& h, Disk_Check& check) {
     const char* items[] = {"Item_Button[0]", "Item_Button[1]", "Item_Button[2]", "Item_Button[3]"};
     h.openShopFromMenu(4000);
     h.tap("Item_Tab");
@@ -192,6 +208,7 @@ TEST(Reliability, ACrashAtAnyStepOfAnySaveRestartsFromTheStateBeforeOrAfterIt) {
     auto games = Scripted_Games();
     ASSERT_GE(games.size(), 10u) << "positive control: the scripted games were found";
     games.push_back({"shop spree", "", 1, ""});
+    games.push_back({"monkey", "", 1, ""});
     int crashPoints = 0, saves = 0, frames = 0, restarts = 0;
     for (const Scripted_Game& game : games) {
         SCOPED_TRACE(game.name);
@@ -206,9 +223,11 @@ TEST(Reliability, ACrashAtAnyStepOfAnySaveRestartsFromTheStateBeforeOrAfterIt) {
             }
             Crash_Recorder recorder(h.storePath());
             game.stored.empty() ? h.boot() : h.restart();
-            Frame_Check check(h);
-            if (game.source.empty()) {
+            Disk_Check check(h);
+            if (game.name == "shop spree") {
                 Shop_Spree(h, check);
+            } else if (game.name == "monkey") {
+                Monkey_Game(h, check);
             } else {
                 Play_Script(h, game, check);
             }

@@ -146,6 +146,7 @@ TEST_F(HubTest, DrainCompletesItsPeriodAndTheLastDeathTakesTheScreen) {
         {"rest out", 10, 2, 5, 5, 8, 0, 4.5f, 4.5f, 4, 6},
         {"water out", 10, 10, 0.5f, 5, 8, 8, 0, 4.5f, 2, 3},
         {"fish out after fire", 2, 10, 5, 0.5f, 0, 10, 4.5f, 0, 3, 4},
+        {"fire out from an odd level stops at empty", 1, 10, 5, 5, 0, 10, 4.5f, 4.5f, 1, 5},
         {"nobody dies", 10, 10, 3.5f, 5, 8, 8, 3.0f, 4.5f, 0, 0},
     };
     auto& s = h.store();

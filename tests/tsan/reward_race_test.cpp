@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,7 +43,7 @@ void Open_Item_Page(GameHarness& h) {
 
 TEST(RewardRace, CreditsFromHostThreadsAndShopDebitsAllCount) {
     constexpr int kHostThreads = 8;
-    constexpr int kRewardsEach = 100;
+    constexpr int kRewardsEach = 10'000;
     constexpr int kRewards = kHostThreads * kRewardsEach;
     GameHarness h;
     h.boot();
@@ -92,4 +93,6 @@ TEST(RewardRace, CreditsFromHostThreadsAndShopDebitsAllCount) {
     for (const Shop_Item& item : kItems) EXPECT_EQ(h.store().getInt(item.key), *item.count) << item.button;
     h.restart();
     EXPECT_EQ(isTotalCoin.load(), expected) << "the last balance is the one on disk";
+    std::printf("reliability rewards %d\n", kRewards);
+    std::printf("(%d purchases, %d frames)\n", bought, round);
 }

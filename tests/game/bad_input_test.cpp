@@ -1,0 +1,195 @@
+// Bad input of every kind: random command lines and scripts are either taken or refused with a
+// one-line reason naming the argument or the script line; a store whose folder refuses files or
+// whose disk is full gets a warning while play goes on, and nothing saved before is lost.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/options.h"
+#include "app/script.h"
+#include "game/globals.h"
+#include "harness/game_harness.h"
+
+namespace {
+
+// Words a hurried hand or a damaged file puts on a command line or in a script.
+const std::vector<std::string> kWords = {
+    "--headless", "--seed", "--store", "--script", "--trace", "--help", "-h", "--", "-", "", " ", "x.txt",
+    "/", "/tmp/", "/dev/null", "0", "1", "-1", "4294967295", "4294967296", "1e9", "nan", "inf", "-inf",
+    "1e999", "0x10", "3.5", "wait", "until", "tap", "drag", "key", "back", "background", "foreground",
+    "reward", "screenshot", "dump", "quit", "Main_Screen", "Play_Button", "1024", "768", "1025", "#",
+    "\t", "\xff\xfe", "é", std::string(1, '\0'), std::string(300, 'a'), "86400", "86401", "\r"};
+
+std::string Some_Word(std::mt19937& random) {
+    return kWords[std::uniform_int_distribution<size_t>(0, kWords.size() - 1)(random)];
+}
+
+std::string Some_Script(std::mt19937& random) {
+    std::string source;
+    int lines = std::uniform_int_distribution<int>(0, 6)(random);
+    for (int l = 0; l < lines; ++l) {
+        int words = std::uniform_int_distribution<int>(0, 6)(random);
+        for (int w = 0; w < words; ++w) source += (w ? " " : "") + Some_Word(random);
+        if (std::uniform_int_distribution<int>(0, 9)(random)) source += '\n';
+    }
+    return source;
+}
+
+bool One_Line(const std::string& text) { return !text.empty() && text.find('\n') == std::string::npos; }
+
+std::string Read_File(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The file size limit a full disk puts on writes; the signal it raises is ignored, so a write
+// past it fails with an error as on a full disk.
+class Full_Disk {
+public:
+    Full_Disk() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit full = old_;
+        full.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~Full_Disk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    sighandler_t oldSignal_;
+};
+
+// Catches stderr through a pipe, which no file size limit touches.
+class Stderr_Pipe {
+public:
+    Stderr_Pipe() {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        std::fflush(stderr);
+        saved_ = dup(2);
+        dup2(ends[1], 2);
+        close(ends[1]);
+        reader_ = std::thread([this, in = ends[0]] {
+            char chunk[4096];
+            for (ssize_t n; (n = read(in, chunk, sizeof chunk)) > 0;) text_.append(chunk, static_cast<size_t>(n));
+            close(in);
+        });
+    }
+    ~Stderr_Pipe() {
+        if (reader_.joinable()) Close();
+    }
+    Stderr_Pipe(const Stderr_Pipe&) = delete;
+    Stderr_Pipe& operator=(const Stderr_Pipe&) = delete;
+    // Everything written to stderr since the pipe was made; stderr is itself again.
+    std::string Close() {
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        reader_.join();
+        return text_;
+    }
+
+private:
+    int saved_ = -1;
+    std::thread reader_;
+    std::string text_;
+};
+
+}  // namespace
+
+TEST(Reliability, RandomCommandLinesAndScriptsAreTakenOrRefusedWithTheirReason) {
+    std::mt19937 random(13);
+    const int kInputs = 20'000;
+    int refused = 0;
+    for (int i = 0; i < kInputs; ++i) {
+        std::vector<std::string> args;
+        for (int n = std::uniform_int_distribution<int>(0, 5)(random); n > 0; --n) args.push_back(Some_Word(random));
+        std::string error;
+        auto options = app::parseOptions(args, error);
+        if (!options) {
+            ++refused;
+            EXPECT_TRUE(One_Line(error)) << "no one-line reason: \"" << error << '"';
+        } else {
+            EXPECT_TRUE(options->help || !options->headless || !options->scriptPath.empty())
+                << "headless without a script: " << testing::PrintToString(args);
+        }
+
+        const std::string source = Some_Script(random);
+        error.clear();
+        auto script = app::parseScript(source, "s.txt", error);
+        if (!script) {
+            ++refused;
+            EXPECT_EQ(error.rfind("s.txt:", 0), 0u) << "the reason names no line: " << error;
+            EXPECT_TRUE(One_Line(error)) << error;
+            continue;
+        }
+        for (const app::Command& c : *script) {
+            EXPECT_TRUE(c.seconds >= 0 && c.seconds <= 86400) << "line " << c.line << " of\n" << source;
+        }
+    }
+    EXPECT_GT(refused, kInputs / 2) << "positive control: most random input is bad";
+    EXPECT_LT(refused, 2 * kInputs - 100) << "positive control: some random input is good";
+    std::printf("reliability bad_inputs %d\n", 2 * kInputs);
+}
+
+TEST(Reliability, AStoreThatCannotBeWrittenWarnsWhilePlayGoesOnAndLosesNothing) {
+    // A saved game, then a launch on a disk that has filled up since.
+    GameHarness h;
+    h.boot();
+    DayCNT = 12;
+    Save_Global(DayCNT);
+    Change_Coins(300);
+    h.restart();
+    const std::string saved = Read_File(h.storePath());
+    {
+        Stderr_Pipe stderrPipe;
+        Full_Disk full;
+        h.restart();
+        h.openShopFromMenu(300);
+        h.tap("Item_Tab");
+        h.tap("Item_Button[3]");
+        h.frames(2);
+        h.background();
+        const std::string errors = stderrPipe.Close();
+        EXPECT_NE(errors.find("settings not saved"), std::string::npos) << errors;
+        EXPECT_EQ(isTotalCoin.load(), 230) << "play goes on: the purchase is made";
+        EXPECT_EQ(Read_File(h.storePath()), saved) << "the game saved before is kept whole";
+        EXPECT_FALSE(std::filesystem::exists(h.storePath().string() + ".tmp")) << "no half-written file is left";
+    }
+    // Room again: the next save holds everything, the purchase made on the full disk too.
+    h.foreground();
+    h.frames(1);
+    Change_Coins(5);
+    h.restart();
+    EXPECT_EQ(isTotalCoin.load(), 235);
+    EXPECT_EQ(FishSpear[1], 1);
+    EXPECT_EQ(DayCNT, 12);
+
+    // A folder that takes no files at all (even for root): the game warns and plays.
+    GameHarness nowhere(1, "/proc/island-saves/settings.dat");
+    testing::internal::CaptureStderr();
+    nowhere.boot();
+    nowhere.frames(60);
+    Change_Coins(70);
+    nowhere.store().waitUntilWritten();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("settings not saved"), std::string::npos) << errors;
+    EXPECT_EQ(isTotalCoin.load(), 70);
+    EXPECT_FALSE(std::filesystem::exists("/proc/island-saves"));
+}
