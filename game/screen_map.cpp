@@ -18,6 +18,7 @@
 #include "game/tasks/mini_game_run_jump_2.h"
 #include "game/tasks/sleep_view.h"
 #include "game/tasks/water_view.h"
+#include "game/tasks/raft_making_view.h"
 
 using engine::Ref;
 using engine::Scene;
@@ -40,8 +41,8 @@ Ref<Scene> Create_Screen_Scene(Screen_Id screen) {
         case Screen_Id::Sleep_View: return Sleep_View::createScene();
         case Screen_Id::Mini_Game_RunJump_2: return Mini_Game_RunJump_2::createScene();
         case Screen_Id::FishCollect_View: return FishCollect_View::createScene();
+        case Screen_Id::RaftMaking_View: return RaftMaking_View::createScene();
         // Still to be written.
-        case Screen_Id::RaftMaking_View:
         case Screen_Id::BottleSend_View:
         case Screen_Id::BottleThrou_View: return nullptr;
     }

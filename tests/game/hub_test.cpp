@@ -385,15 +385,13 @@ TEST_F(HubTest, MeterOfATaskStillToComePlaysItsTapAndStays) {
     Script_Draws(1);  // rain
     Show_Hub_Ready();
     // The tasks whose screens are still to be written: each task takes its meter out of this list
-    // when it registers its screen. The raft button is 0.
-    for (int i : {2, 0}) {
+    // when it registers its screen.
+    for (int i : {2}) {
         SCOPED_TRACE(i);
         h.clearEvents();
-        auto* button = i == 0 ? hub->Raft_Btn : hub->Life_Icon[i];
+        auto* button = hub->Life_Icon[i];
         h.tap(button->getName());
-        if (i != 0) {
-            EXPECT_EQ(isSelectedLevel, i);
-        }
+        EXPECT_EQ(isSelectedLevel, i);
         h.frames(3);
         EXPECT_LT(button->getScaleX(), Scale_XY * Screen_Layer::fx()) << "pressed";
         h.step(1.5);

@@ -13,6 +13,7 @@
 #include "game/screen_map.h"
 #include "game/tasks/fire_view.h"
 #include "game/tasks/fish_collect_view.h"
+#include "game/tasks/raft_making_view.h"
 #include "harness/game_harness.h"
 
 namespace {
@@ -162,6 +163,7 @@ TEST(SqueezedScreens, WhatSitsAtTheTopStaysWhollyInsideTheWindow) {
         // The label's line keeps a little room above its figures.
         {"Fire_View", &Fire_View::createScene, 0.1, {{"Percent_Label", 0, 5}, {"Done_Btn"}}},
         {"FishCollect_View", &FishCollect_View::createScene, 0.1, {{"Coin_Btn", 0, 5}}},
+        {"RaftMaking_View", &RaftMaking_View::createScene, 0.1, {{"Log_Counter"}, {"Btn_Done"}}},
     };
     const engine::Rect window{0, 0, 1024, 768};
     for (const Case& c : cases) {
@@ -201,7 +203,7 @@ TEST(ScreenMap, EachWrittenScreenBuildsItsOwnClassAndTheOthersLeaveThePlayerWher
         {Screen_Id::Play_Area, "Play_Area"},         {Screen_Id::Log_Collect_View, "Log_Collect_View"},
         {Screen_Id::FishCollect_View, "FishCollect_View"}, {Screen_Id::Fire_View, "Fire_View"},
         {Screen_Id::Water_View, "Water_View"},       {Screen_Id::Sleep_View, "Sleep_View"},
-        {Screen_Id::Mini_Game_RunJump_2, "Mini_Game_RunJump_2"}, {Screen_Id::RaftMaking_View, nullptr},
+        {Screen_Id::Mini_Game_RunJump_2, "Mini_Game_RunJump_2"}, {Screen_Id::RaftMaking_View, "RaftMaking_View"},
         {Screen_Id::BottleSend_View, nullptr},       {Screen_Id::BottleThrou_View, nullptr},
     };
     GameHarness h;
@@ -362,6 +364,7 @@ TEST(SqueezedScreens, TheirBackgroundStillCoversTheWholeWindow) {
         {Screen_Id::Sleep_View, "Water_Sprite"},
         {Screen_Id::Mini_Game_RunJump_2, "Bg_Sprite"},
         {Screen_Id::FishCollect_View, "Bg_Sprite"},
+        {Screen_Id::RaftMaking_View, "Bg_Sprite1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.background);
