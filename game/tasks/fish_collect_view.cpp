@@ -23,6 +23,7 @@ constexpr Vec2 kLaneStarts[FishCollect_View::kLanes] = {{1300, 400}, {1300, 353}
 // The spear hangs from here and swings from -50 to 50 degrees.
 constexpr Vec2 kSpearHang{512, 766};
 constexpr float kSwing = 50;
+constexpr int kSwingTag = 11;
 // The hand waits at this height and lifts a caught fish out of the water to the other.
 constexpr float kHandRest = 601;
 constexpr float kHandLift = 950;
@@ -30,8 +31,10 @@ constexpr float kHandLift = 950;
 uint32_t Draw(uint32_t n) { return random32() % n; }
 
 Ref<Action> Swing_Forever(float secondsPerStep) {
-    return repeatForever(sequence({rotateTo(secondsPerStep, -kSwing), rotateTo(secondsPerStep, 0),
-                                   rotateTo(secondsPerStep, kSwing), rotateTo(secondsPerStep, 0)}));
+    auto swing = repeatForever(sequence({rotateTo(secondsPerStep, -kSwing), rotateTo(secondsPerStep, 0),
+                                         rotateTo(secondsPerStep, kSwing), rotateTo(secondsPerStep, 0)}));
+    swing->setTag(kSwingTag);
+    return swing;
 }
 
 Ref<Action> Tool_Press() { return Screen_Layer::Press_Animation_Window_Scaled(0.1f); }
@@ -174,7 +177,7 @@ void FishCollect_View::Spear1() { Arm_Spear(1); }
 void FishCollect_View::Spear2() { Arm_Spear(2); }
 
 // The catch sits on the spear's head, which lies lower in the first spear's picture. A spear with
-// nothing in stock keeps its picture but does not hang ready: its button opens the shop instead.
+// nothing in stock takes its picture but is not hung up ready.
 void FishCollect_View::Arm_Spear(int type) {
     Spear_Type = type;
     Spear_Sprite->setTexture(Format("IG_FV_spear_%d.png", type));
@@ -184,6 +187,9 @@ void FishCollect_View::Arm_Spear(int type) {
     Spear_Sprite->setTag(kSpearReady);
     Spear_Sprite->setPosition(Design(kSpearHang.x, kSpearHang.y));
     Spear_Sprite->setRotation(0);
+    // Arming again swings afresh: the swing before it goes, so taps do not pile up swings. A throw
+    // still in flight flies on.
+    Spear_Sprite->stopActionByTag(kSwingTag);
     Spear_Sprite->runAction(Swing_Forever(type == 1 ? 0.4f : 0.8f));
 }
 

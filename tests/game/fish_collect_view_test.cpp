@@ -377,6 +377,11 @@ TEST_F(FishingTest, AMissOffersAnotherToolOrTheWayHomeWithoutADay) {
     EXPECT_TRUE(Input_On());
     h.step(0.55);
     EXPECT_NEAR(view->Spear_Sprite->getRotation(), -50, 2) << "0.8 s a swing";
+    h.tap("Spear2_Btn");
+    EXPECT_EQ(view->Spear_Sprite->getNumberOfRunningActions(), 1) << "arming again swings afresh, once";
+    EXPECT_FLOAT_EQ(view->Spear_Sprite->getRotation(), 0);
+    h.step(0.8);
+    EXPECT_NEAR(view->Spear_Sprite->getRotation(), -50, 2);
     Throw_At(-10);
     h.step(2.05);
     EXPECT_EQ(FishSpear[3], 0) << "the second spear spent";
@@ -435,10 +440,18 @@ TEST_F(FishingTest, TheCoinButtonOpensTheShopOnItsItemsOverTheRunningBay) {
         << "the button, the shop's first page, its item page";
     h.frames(3);
     EXPECT_LT(view->Coin_Btn->getScaleX(), Screen_Layer::fx()) << "pressed";
+
     const int before = EnergyTime;
     h.step(2.0);
     EXPECT_EQ(EnergyTime, before - 2) << "the countdown runs on under the shop";
     EXPECT_FLOAT_EQ(view->Coin_Btn->getScaleX(), Scale_XY * Screen_Layer::fx());
+
+    Tap_Layer(kWater);
+    EXPECT_EQ(view->Spear_Sprite->getTag(), View::kSpearReady) << "the shop takes the taps";
+    h.tap("Close_Item");
+    h.step(0.3);
+    Tap_Layer(kWater);
+    EXPECT_NE(view->Spear_Sprite->getTag(), View::kSpearReady) << "the bay takes them again";
 }
 
 TEST_F(FishingTest, TheBackKeyGoesHomeKeepingWhatTheVisitStoredWithoutADay) {
