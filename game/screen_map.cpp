@@ -12,6 +12,8 @@
 #include "game/menus/story_view_2.h"
 #include "game/menus/story_view_3.h"
 #include "game/menus/story_view_4.h"
+#include "game/tasks/bottle_send_view.h"
+#include "game/tasks/bottle_throu_view.h"
 #include "game/tasks/fire_view.h"
 #include "game/tasks/fish_collect_view.h"
 #include "game/tasks/log_collect_view.h"
@@ -42,9 +44,8 @@ Ref<Scene> Create_Screen_Scene(Screen_Id screen) {
         case Screen_Id::Mini_Game_RunJump_2: return Mini_Game_RunJump_2::createScene();
         case Screen_Id::FishCollect_View: return FishCollect_View::createScene();
         case Screen_Id::RaftMaking_View: return RaftMaking_View::createScene();
-        // Still to be written.
-        case Screen_Id::BottleSend_View:
-        case Screen_Id::BottleThrou_View: return nullptr;
+        case Screen_Id::BottleSend_View: return BottleSend_View::createScene();
+        case Screen_Id::BottleThrou_View: return BottleThrou_View::createScene();
     }
     return nullptr;
 }

@@ -723,16 +723,16 @@ void Play_Area::Back_Action() {
 void Play_Area::Replace_View() {
     const int level = isSelectedLevel;
     if (level < 1 || level > 6) return;
-    if (level == 5 && isFireWoodCNT >= 5) {
-        Obtain_Popup->setTexture("CM_Obtain_PopUp_5.png");
-        Obtain_Label->setString("Fire Fully Stocked");
-        return Obtain_Popoup_Come();
-    }
-    if (level == 5 && MPRemainLifeINT[1] <= 0) {
-        Obtain_Popup->setTexture("CM_Obtain_PopUp_1.png");
-        Obtain_Label->setString("Collect More Logs!");
-        return Obtain_Popoup_Come();
-    }
+    // A task that cannot be done says why; the player stays on the island.
+    auto refuse = [this](const char* picture, const char* text) {
+        Obtain_Popup->setTexture(picture);
+        Obtain_Label->setString(text);
+        Obtain_Popoup_Come();
+    };
+    if (level == 5 && isFireWoodCNT >= 5) return refuse("CM_Obtain_PopUp_5.png", "Fire Fully Stocked");
+    if (level == 5 && MPRemainLifeINT[1] <= 0) return refuse("CM_Obtain_PopUp_1.png", "Collect More Logs!");
+    // A message goes out only in a bottle from the stock.
+    if (level == 2 && MPRemainLifeINT[2] <= 0) return refuse("CM_Obtain_PopUp_2.png", "Collect More Bottles!");
     Leave_For_Task(kTaskScreens[level]);
 }
 

@@ -381,30 +381,34 @@ TEST_F(HubTest, FireThatCannotBeLitSaysWhyAndKeepsThePlayerOnTheIsland) {
     }
 }
 
-TEST_F(HubTest, MeterOfATaskStillToComePlaysItsTapAndStays) {
+TEST_F(HubTest, BottleMeterWithNoBottleSaysSoAndKeepsThePlayerOnTheIsland) {
+    MPRemainLifeINT[2] = 0;
     Script_Draws(1);  // rain
     Show_Hub_Ready();
-    // The tasks whose screens are still to be written: each task takes its meter out of this list
-    // when it registers its screen.
-    for (int i : {2}) {
-        SCOPED_TRACE(i);
-        h.clearEvents();
-        auto* button = hub->Life_Icon[i];
-        h.tap(button->getName());
-        EXPECT_EQ(isSelectedLevel, i);
-        h.frames(3);
-        EXPECT_LT(button->getScaleX(), Scale_XY * Screen_Layer::fx()) << "pressed";
-        h.step(1.5);
-        EXPECT_FLOAT_EQ(button->getScaleX(), Scale_XY * Screen_Layer::fx());
-        EXPECT_EQ(h.screen(), "Play_Area");
-        EXPECT_TRUE(Input_On());
-        EXPECT_EQ(h.sounds(), (std::vector<std::string>{"tap button.mp3", "rain_Snd.mp3"}))
-            << "the island's sounds stop for leaving and the rain comes back when it stays";
-        EXPECT_EQ(Loops_Playing(h.audio()), 1) << "still raining";
-    }
+    h.clearEvents();
+    h.tap("Life_Icon[2]");
+    EXPECT_EQ(isSelectedLevel, 2);
+    h.frames(3);
+    EXPECT_LT(hub->Life_Icon[2]->getScaleX(), Scale_XY * Screen_Layer::fx()) << "pressed";
+    h.step(1.5);
+    EXPECT_EQ(h.screen(), "Play_Area");
+    EXPECT_EQ(hub->Obtain_Popup->getTextureName(), "CM_Obtain_PopUp_2.png");
+    EXPECT_EQ(hub->Obtain_Label->getString(), "Collect More Bottles!");
+    EXPECT_TRUE(hub->Obtain_Popup->isVisible());
+    EXPECT_EQ(hub->Obtain_Popup->getOpacity(), 255);
+    EXPECT_TRUE(Input_On());
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"});
+    EXPECT_EQ(Loops_Playing(h.audio()), 1) << "still raining";
     const int before = EnergyTime;
     h.step(2.0);
     EXPECT_EQ(EnergyTime, before - 2) << "the countdown runs on";
+
+    h.tap("Obtain_Close");
+    h.step(0.6);
+    EXPECT_FALSE(hub->Obtain_Popup->isVisible());
+    MPRemainLifeINT[2] = 1;
+    h.tap("Life_Icon[2]");
+    EXPECT_TRUE(h.runUntil("BottleSend_View", 2.0)) << "positive control: with a bottle the task opens";
 }
 
 TEST_F(HubTest, SettingsGroupOpensAndItsSwitchesOnlyWorkWhenShown) {

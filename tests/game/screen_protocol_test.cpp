@@ -204,7 +204,7 @@ TEST(ScreenMap, EachWrittenScreenBuildsItsOwnClassAndTheOthersLeaveThePlayerWher
         {Screen_Id::FishCollect_View, "FishCollect_View"}, {Screen_Id::Fire_View, "Fire_View"},
         {Screen_Id::Water_View, "Water_View"},       {Screen_Id::Sleep_View, "Sleep_View"},
         {Screen_Id::Mini_Game_RunJump_2, "Mini_Game_RunJump_2"}, {Screen_Id::RaftMaking_View, "RaftMaking_View"},
-        {Screen_Id::BottleSend_View, nullptr},       {Screen_Id::BottleThrou_View, nullptr},
+        {Screen_Id::BottleSend_View, "BottleSend_View"}, {Screen_Id::BottleThrou_View, "BottleThrou_View"},
     };
     GameHarness h;
     h.boot();
@@ -365,6 +365,8 @@ TEST(SqueezedScreens, TheirBackgroundStillCoversTheWholeWindow) {
         {Screen_Id::Mini_Game_RunJump_2, "Bg_Sprite"},
         {Screen_Id::FishCollect_View, "Bg_Sprite"},
         {Screen_Id::RaftMaking_View, "Bg_Sprite1"},
+        {Screen_Id::BottleSend_View, "Bg_Sprite"},
+        {Screen_Id::BottleThrou_View, "Sky_Sprite"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.background);
