@@ -21,11 +21,17 @@ bool toNumber(const std::string& s, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+// A touch's own point, read straight as the float the game gets: a recorded point comes back
+// exactly as the player's touch was.
+bool toCoordinate(const std::string& s, float& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
 bool isDuration(double seconds) { return seconds >= 0 && seconds <= kMaxSeconds; }
 
-bool isWindowPoint(const double* xy) {
-    return xy[0] >= 0 && xy[0] <= kWindowWidth && xy[1] >= 0 && xy[1] <= kWindowHeight;
-}
+bool isWindowPoint(double x, double y) { return x >= 0 && x <= kWindowWidth && y >= 0 && y <= kWindowHeight; }
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -72,7 +78,7 @@ std::string parseLine(const std::string& line, Command& c) {
         c.text = w[1];
         c.seconds = n[0];
     } else if (verb == "tap") {
-        if (w.size() == 3 && numbers(1, 2, n) && isWindowPoint(n)) {
+        if (w.size() == 3 && numbers(1, 2, n) && isWindowPoint(n[0], n[1])) {
             c.kind = K::TapPoint;
             c.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
         } else if (w.size() == 2) {
@@ -82,12 +88,20 @@ std::string parseLine(const std::string& line, Command& c) {
             return "tap needs X Y (a point of the 1024 x 768 window) or a node NAME";
         }
     } else if (verb == "drag") {
-        if (w.size() != 6 || !numbers(1, 5, n) || !isWindowPoint(n) || !isWindowPoint(n + 2) || !isDuration(n[4]))
+        if (w.size() != 6 || !numbers(1, 5, n) || !isWindowPoint(n[0], n[1]) || !isWindowPoint(n[2], n[3]) ||
+            !isDuration(n[4]))
             return "drag needs X1 Y1 X2 Y2 SECONDS (points of the 1024 x 768 window, 0 to 86400 s)";
         c.kind = K::Drag;
         c.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
         c.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
         c.seconds = n[4];
+    } else if (verb == "down" || verb == "move" || verb == "up") {
+        float xy[2];
+        if (w.size() != 3 || !toCoordinate(w[1], xy[0]) || !toCoordinate(w[2], xy[1]) ||
+            !isWindowPoint(xy[0], xy[1]))
+            return verb + " needs X Y (a point of the 1024 x 768 window)";
+        c.kind = verb == "down" ? K::Down : verb == "move" ? K::Move : K::Up;
+        c.from = {xy[0], xy[1]};
     } else if (verb == "key") {
         if (w.size() != 2 || w[1] != "back") return "the only key is \"key back\"";
         c.kind = K::KeyBack;
@@ -197,6 +211,15 @@ bool ScriptRunner::runOne(const Command& c, double now) {
             host_.touchEnded(c.to);
             return true;
         }
+        case K::Down:
+            host_.touchBegan(c.from);
+            return true;
+        case K::Move:
+            host_.touchMoved(c.from);
+            return true;
+        case K::Up:
+            host_.touchEnded(c.from);
+            return true;
         case K::KeyBack:
             host_.keyBack();
             return true;

@@ -12,7 +12,9 @@
 namespace app {
 
 struct Command {
-    enum class Kind { Wait, Until, TapPoint, TapName, Drag, KeyBack, Background, Foreground, Reward, Screenshot, Dump, Quit };
+    enum class Kind {
+        Wait, Until, TapPoint, TapName, Drag, Down, Move, Up, KeyBack, Background, Foreground, Reward, Screenshot, Dump, Quit
+    };
     Kind kind;
     int line = 0;
     double seconds = 0;

@@ -75,10 +75,59 @@ TEST(HostScript, AMalformedLineFailsWithItsNumber) {
         {"tap nan 5\n", "s.txt:1:"},
         {"tap 5 -inf\n", "s.txt:1:"},
         {"tap 2000 5\n", "s.txt:1:"},
+        // Touch events: one point of the window each, nothing else on the line.
+        {"down\n", "s.txt:1:"},
+        {"down 1\n", "s.txt:1:"},
+        {"move 1 2 3\n", "s.txt:1:"},
+        {"up 1 2 0.5\n", "s.txt:1:"},
+        {"down x 2\n", "s.txt:1:"},
+        {"move 1 2y\n", "s.txt:1:"},
+        {"up nan 1\n", "s.txt:1:"},
+        {"down 1 inf\n", "s.txt:1:"},
+        {"move 1e39 1\n", "s.txt:1:"},
+        {"down 1024.5 1\n", "s.txt:1:"},
+        {"up 1 -0.25\n", "s.txt:1:"},
+        {"down 1 2\nmove 3 4\nup 5 769\n", "s.txt:3:"},
     };
     for (const auto& [source, where] : cases) {
         std::string error;
         EXPECT_FALSE(app::parseScript(source, "s.txt", error)) << source;
         EXPECT_EQ(error.rfind(where, 0), 0u) << error;
     }
+}
+
+// A recorded touch comes back as the very float the game was given, in the frame it was given.
+TEST(HostScript, TouchEventsPlayInOrderAtTheirExactPoints) {
+    std::string error;
+    auto s = app::parseScript("down 511.5 383.99997\nwait 0.5\nmove 0.1 767.9\nmove 1024 0\nup 1024 768\n", "s.txt",
+                              error);
+    ASSERT_TRUE(s) << error;
+    struct Touch {
+        char what;
+        engine::Vec2 at;
+        double time;
+    };
+    std::vector<Touch> seen;
+    double now = 0;
+    auto touch = [&](char what) { return [&, what](engine::Vec2 p) { seen.push_back({what, p, now}); }; };
+    app::ScriptHost host;
+    host.touchBegan = touch('d');
+    host.touchMoved = touch('m');
+    host.touchEnded = touch('u');
+    app::ScriptRunner runner(std::move(*s), host);
+    for (int frame = 0; runner.poll(now) && frame < 100; ++frame) now = (frame + 1) / 60.0;
+    const std::vector<Touch> expected = {
+        {'d', {511.5f, 383.99997f}, 0},
+        {'m', {0.1f, 767.9f}, 30 / 60.0},
+        {'m', {1024, 0}, 30 / 60.0},
+        {'u', {1024, 768}, 30 / 60.0},
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].what, expected[i].what) << i;
+        EXPECT_EQ(seen[i].at.x, expected[i].at.x) << i;
+        EXPECT_EQ(seen[i].at.y, expected[i].at.y) << i;
+        EXPECT_NEAR(seen[i].time, expected[i].time, 1e-9) << i;
+    }
+    EXPECT_FALSE(runner.failed()) << runner.error();
 }
