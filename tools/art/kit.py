@@ -9,8 +9,7 @@ outlines of a font.
 
 Words drawn into pictures use the face of the game's own labels, Dosis Bold
 (the labels' "BradBunR.ttf"), so a picture's words and the labels beside them
-read as one lettering.  The older front-end pictures still pass face=COMFORTAA
-until they are redrawn.
+read as one lettering.
 """
 
 import math
@@ -23,7 +22,6 @@ from fontTools.ttLib import TTFont
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
 DOSIS = "/usr/share/fonts/opentype/dosis/Dosis-Bold.otf"
-COMFORTAA = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 
 # Palette
 SEA = "#1E88C7"
@@ -409,7 +407,7 @@ def text_path(s, x, y, size, anchor="middle", spacing=0.0, face=DOSIS):
 
 def text_center_y(size, face=DOSIS):
     """Baseline offset that centres capitals and lower case on a line."""
-    return size * (0.36 if face == COMFORTAA else _face(face).middle)
+    return size * _face(face).middle
 
 
 def label(s, x, y, size, fill=WHITE, outline=DARK_WOOD, ow=None, anchor="middle", spacing=0.0, face=DOSIS):

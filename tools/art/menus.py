@@ -16,6 +16,7 @@ import math
 import random
 
 from kit import *  # noqa: F401,F403  (palette and helpers)
+import jack
 
 W, H = 1024, 768
 BTN_WIDE = 1.25
@@ -96,17 +97,20 @@ def frond(hub, angle, length, width, droop, color=LEAF):
     return path(poly_path(pts), color, sw=3) + stroke(mid, darker(color, 0.7), sw=2.5)
 
 
-def palm_crown(hub, scale=1.0):
-    """Fronds around the hub point with coconuts in the middle."""
+def palm_crown(hub, scale=1.0, east=1.0):
+    """Fronds around the hub point with coconuts in the middle; east scales the fronds that
+    reach right (the menu's crown keeps clear of the title board)."""
     s = scale
     back = [(-150, 150, 34, 60), (-30, 150, 34, 60), (-95, 120, 30, 10)]
     front = [(-178, 165, 36, 85), (-2, 165, 36, 85), (-125, 140, 32, 30), (-55, 140, 32, 30),
              (160, 120, 30, 60), (20, 120, 30, 60)]
     out = []
+    def reach(ang, ln):
+        return ln * s * (east if -60 < ang < 60 else 1.0)
     for ang, ln, wd, dr in back:
-        out.append(frond(hub, ang, ln * s, wd * s, dr * s, darker(LEAF, 0.82)))
+        out.append(frond(hub, ang, reach(ang, ln), wd * s, dr * s, darker(LEAF, 0.82)))
     for ang, ln, wd, dr in front:
-        out.append(frond(hub, ang, ln * s, wd * s, dr * s))
+        out.append(frond(hub, ang, reach(ang, ln), wd * s, dr * s))
     for dx, dy in ((-14, 8), (12, 10), (0, 20)):
         out.append(ball(hub[0] + dx * s, hub[1] + dy * s, 13 * s, "#7A4A22"))
     out.append(highlight(hub[0] - 40 * s, hub[1] - 40 * s, 40 * s, 10 * s, opacity=0.25, angle=-25))
@@ -348,66 +352,17 @@ def make_menu_palm():
     save("IG_MS_tree_thad", tw, th, trunk)
     cw, ch = 440, 300
     hub = (cw / BTN_WIDE / 2, ch * 0.7)
-    wide_picture("IG_MS_leaves", cw / BTN_WIDE, ch, palm_crown(hub, 1.05))
+    wide_picture("IG_MS_leaves", cw / BTN_WIDE, ch, palm_crown(hub, 1.05, east=0.72))
 
 
 # ====================================================================== castaway
 
-def castaway(cx, foot_y):
-    """The castaway standing, waving with his right hand; (cx, foot_y) is between his feet."""
-    s = []
-    s.append(shadow(cx, foot_y - 4, 58, 9))
-    skin, skin_dk = SKIN, darker(SKIN, 0.7)
-    # legs and feet
-    for dx in (-18, 18):
-        s.append(rect(cx + dx - 10, foot_y - 108, 20, 100, skin, rx=9, outline=skin_dk))
-        s.append(ellipse(cx + dx + (6 if dx > 0 else -6), foot_y - 8, 17, 8, skin, outline=skin_dk))
-    # ragged shorts
-    shorts = "#3D7CC2"
-    s.append(path("M%d %d L%d %d L%d %d L%d %d L%d %d L%d %d L%d %d L%d %d L%d %d Z" % (
-        cx - 44, foot_y - 200, cx + 44, foot_y - 200, cx + 48, foot_y - 120, cx + 36, foot_y - 112,
-        cx + 28, foot_y - 122, cx + 14, foot_y - 114, cx, foot_y - 150, cx - 20, foot_y - 114,
-        cx - 48, foot_y - 122), shorts))
-    s.append(line(cx, foot_y - 196, cx, foot_y - 156, darker(shorts), sw=2.5))
-    # arms: left hanging, right waving
-    s.append(path("M%d %d q-26 40 -22 84" % (cx - 38, foot_y - 272), "none", outline=skin_dk, sw=21))
-    s.append(path("M%d %d q-26 40 -22 84" % (cx - 38, foot_y - 272), "none", outline=skin, sw=15))
-    s.append(circle(cx - 60, foot_y - 184, 11, skin, outline=skin_dk))
-    s.append(path("M%d %d q30 -20 36 -76" % (cx + 38, foot_y - 270), "none", outline=skin_dk, sw=21))
-    s.append(path("M%d %d q30 -20 36 -76" % (cx + 38, foot_y - 270), "none", outline=skin, sw=15))
-    s.append(ellipse(cx + 74, foot_y - 350, 12, 14, skin, outline=skin_dk))
-    # torn shirt
-    shirt = "#F4EBD9"
-    s.append(path("M%d %d Q%d %d %d %d L%d %d L%d %d L%d %d L%d %d L%d %d L%d %d Z" % (
-        cx - 40, foot_y - 286, cx, foot_y - 300, cx + 40, foot_y - 286, cx + 46, foot_y - 190,
-        cx + 30, foot_y - 200, cx + 16, foot_y - 186, cx - 2, foot_y - 202, cx - 20, foot_y - 186,
-        cx - 46, foot_y - 196), shirt))
-    s.append(path("M%d %d l8 26 l8 -26" % (cx - 8, foot_y - 294), skin, outline=darker(shirt, 0.7), sw=2))
-    s.append(rect(cx - 44, foot_y - 206, 88, 10, "#8B5A2B", rx=4))
-    # head
-    hy = foot_y - 330
-    s.append(rect(cx - 9, hy + 26, 18, 16, skin, outline=skin_dk))
-    s.append(circle(cx, hy, 36, skin, outline=skin_dk))
-    s.append(circle(cx - 36, hy + 4, 8, skin, outline=skin_dk))
-    s.append(circle(cx + 36, hy + 4, 8, skin, outline=skin_dk))
-    # beard and messy hair
-    s.append(path("M%d %d Q%d %d %d %d Q%d %d %d %d Z" % (
-        cx - 30, hy + 10, cx - 22, hy + 42, cx, hy + 40, cx + 22, hy + 42, cx + 30, hy + 10), HAIR))
-    s.append(path("M%d %d q10 10 20 0 z" % (cx - 10, hy + 17), "#C0392B", outline=darker("#C0392B")))
-    s.append(path(smooth([(cx - 40, hy - 2), (cx - 44, hy - 26), (cx - 26, hy - 44), (cx - 4, hy - 50),
-                          (cx + 20, hy - 46), (cx + 42, hy - 30), (cx + 40, hy - 4), (cx + 30, hy - 16),
-                          (cx + 18, hy - 24), (cx, hy - 20), (cx - 16, hy - 26), (cx - 30, hy - 12)]), HAIR))
-    for ex in (-13, 13):
-        s.append(ellipse(cx + ex, hy - 2, 5, 7, TEXT, outline=False))
-        s.append(circle(cx + ex - 1.5, hy - 4.5, 1.8, WHITE, outline=False))
-    s.append(path("M%d %d q6 5 12 0" % (cx - 6, hy + 12), "none", outline=TEXT, sw=2.5))
-    s.append(highlight(cx - 14, hy - 22, 12, 6, opacity=0.35, angle=-20))
-    return "".join(s)
-
-
 def make_castaway():
+    # Jack waving beside the title; the game grows him up from the bottom centre (his soles).
     nw, h = 170, 400
-    wide_picture("IG_MS_Main_Char", nw, h, castaway(nw / 2 - 6, h - 4))
+    jack_scale = 2.2
+    x, y = jack.at_feet(nw / 2 - 2, h - 4, jack_scale)
+    wide_picture("IG_MS_Main_Char", nw, h, shadow(nw / 2 - 2, h - 6, 50, 8) + jack.waving(x, y, jack_scale, look=-2))
 
 
 # ====================================================================== round buttons
@@ -509,8 +464,8 @@ def make_title():
         rect(c + 170, 30, 30, 190, DARK_WOOD, rx=6, outline=darker(DARK_WOOD, 0.7)),
         wood_board(8, 14, nw - 16, 104, rx=18, planks=2),
         wood_board(32, 116, nw - 64, 96, rx=18, planks=2, fill=mix(WOOD, DARK_WOOD, 0.12)),
-        label("Island", c, 66, 74, fill=SAND, outline=DARK_WOOD, ow=7, face=COMFORTAA),
-        label("Survival", c, 164, 64, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=7, face=COMFORTAA),
+        label("Island", c, 66, 74, fill=SAND, outline=DARK_WOOD, ow=7),
+        label("Survival", c, 164, 64, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=7),
     ])
     wide_picture("IG_MS_Title_android", nw, h, body)
 
@@ -558,7 +513,7 @@ def icon_gear(cx, cy, s=1.0):
 
 
 def icon_question(cx, cy, s=1.0):
-    return label("?", cx, cy, 52 * s, fill=WHITE, outline=TEXT, ow=3.5, face=COMFORTAA)
+    return label("?", cx, cy, 52 * s, fill=WHITE, outline=TEXT, ow=3.5)
 
 
 def icon_gamepad(cx, cy, s=1.0):
@@ -626,7 +581,7 @@ def icon_flame(cx, cy, s=1.0):
 def icon_moon(cx, cy, s=1.0):
     d = "M%.1f %.1f A%.1f %.1f 0 1 0 %.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f Z" % (
         cx + 6 * s, cy - 26 * s, 26 * s, 26 * s, cx + 24 * s, cy + 14 * s, 20 * s, 20 * s, cx + 6 * s, cy - 26 * s)
-    return (path(d, FIRE_LIGHT) + label("z", cx + 20 * s, cy - 18 * s, 18 * s, fill=WHITE, outline=TEXT, ow=2, face=COMFORTAA))
+    return (path(d, FIRE_LIGHT) + label("z", cx + 20 * s, cy - 18 * s, 18 * s, fill=WHITE, outline=TEXT, ow=2))
 
 
 def icon_star(cx, cy, s=1.0):
@@ -718,7 +673,9 @@ def make_day_board():
 
 
 def make_coin_icon():
-    save("IG_SP_coin", 48, 48, coin(24, 24, 21))
+    # The results board centres its coin 120 points right of the centred text; the coin sits
+    # 10 px right of the picture's centre so "Earned 99" and "Earned 100" end before it.
+    save("IG_SP_coin", 68, 48, coin(44, 24, 19))
 
 
 def make_hand():
@@ -740,16 +697,20 @@ def make_hand():
 
 
 def make_quit_dialog():
-    w, h = 560, 344
+    # The picture is centred where the game puts it, so it grows MARGIN rows at both ends and its
+    # drawing moves MARGIN down: the panel keeps its place on screen and ends MARGIN lower, clear
+    # of the Yes and Cancel buttons that sit over its bottom edge.
+    margin = 26
+    w, h = 560, 344 + 2 * margin
     body = "".join([
-        panel(0, 36, w - 4, h - 44),
-        header_badge(w / 2 - 2, 42, icon_palm, LEAF),
-        label("Leave the island?", w / 2 - 2, 122, 40, fill=TEXT, outline=False, face=COMFORTAA),
-        label("Your run will end.", w / 2 - 2, 176, 30, fill=darker(TEXT, 1.4), outline=False, face=COMFORTAA),
+        panel(0, 36 + margin, w - 4, h - 44 - margin),
+        header_badge(w / 2 - 2, 42 + margin, icon_palm, LEAF),
+        label("Leave the island?", w / 2 - 2, 122 + margin, 44, fill=TEXT, outline=False),
+        label("Your run will end.", w / 2 - 2, 176 + margin, 32, fill=darker(TEXT, 1.4), outline=False),
     ])
     save("IG_LG_pop", w, h, body)
     for name, fill, word in (("IG_LG_yes", RED, "Yes"), ("IG_LG_cancle", GREEN, "Cancel")):
-        save(name, 180, 78, pill_button(2, 2, 176, 74, fill), label(word, 90, 35, 34, fill=WHITE, outline=darker(fill, 0.5), ow=4, face=COMFORTAA))
+        save(name, 180, 78, pill_button(2, 2, 176, 74, fill), label(word, 90, 35, 38, fill=WHITE, outline=darker(fill, 0.5), ow=4))
 
 
 # ====================================================================== popups
@@ -788,6 +749,17 @@ def rope(x, y0, y1):
 DEATH_ICONS = {3: icon_drop, 4: icon_fin, 5: icon_dead_fire, 6: icon_broken_heart, 7: icon_raft}
 
 
+def tap_hint(cx, cy):
+    """"Tap to go on" beside the reason (the label's 580-wide box ends 40 px to the left)."""
+    return "".join([
+        rect(cx - 38, cy - 52, 76, 104, mix(PANEL, WOOD, 0.16), rx=14, outline=WOOD, sw=2.5),
+        round_button(cx, cy - 18, 22, GREEN),
+        polygon([(cx - 7, cy - 29), (cx + 11, cy - 18), (cx - 7, cy - 7)], WHITE, outline=darker(GREEN, 0.5), sw=2),
+        label("tap to", cx, cy + 20, 20, fill=TEXT, outline=False),
+        label("go on", cx, cy + 38, 20, fill=TEXT, outline=False),
+    ])
+
+
 def make_death_popups():
     w = 778
     for n, icon in DEATH_ICONS.items():
@@ -803,8 +775,11 @@ def make_death_popups():
         cy = top + 65
         badge = GREEN if n == 7 else RED
         items += [circle(52, cy, 34, badge, outline=darker(badge), sw=4), circle(52, cy, 27, PANEL, outline=False),
-                  icon(52, cy, 0.7),
-                  nail(w - 30, cy - 40), nail(w - 30, cy + 36)]
+                  icon(52, cy, 0.7)]
+        if n == 7:
+            items += [nail(w - 30, cy - 40), nail(w - 30, cy + 36)]
+        else:
+            items.append(tap_hint(w - 56, cy))
         save("IG_DP_Deth_PopUp_%d" % n, w, h, *items)
 
 
@@ -823,9 +798,41 @@ def shop_tab(cx, word, active):
                 outline=DARK_WOOD, sw=4)]
     if active:
         out.append(rect(x + 6, y + h - 4, w - 12, 18, face, outline=False))
-        out.append(label(word, cx, y + 28, 28, fill=FIRE, outline=DARK_WOOD, ow=4, face=COMFORTAA))
+        out.append(label(word, cx, y + 28, 28, fill=FIRE, outline=DARK_WOOD, ow=4))
     else:
-        out.append(label(word, cx, y + 28, 26, fill=lighter(WOOD, 0.45), outline=DARK_WOOD, ow=3, face=COMFORTAA))
+        out.append(label(word, cx, y + 28, 26, fill=lighter(WOOD, 0.45), outline=DARK_WOOD, ow=3))
+    return "".join(out)
+
+
+# The panel is centred on design (513, 421): a design point (X, Y) is (X - 163, 701 - Y) on it.
+def price_tag(cx, cy, price):
+    return coin(cx - 22, cy, 13) + label(str(price), cx + 12, cy, 26, fill=TEXT, outline=False)
+
+
+def shop_menu_strip():
+    """The coin page's lower half: what the coins buy on the item page."""
+    out = [rect(60, 286, 576, 160, CARD, rx=20, outline=WOOD, sw=3),
+           label("Spend your coins on the ITEMS page", 348, 314, 26, fill=darker(WOOD, 0.8), outline=False)]
+    goods = ((spear(-34, 28, 30, -30, "stone"), 25), (spear(-30, 30, 26, -24, "trident"), 40),
+             (bottle(0, 0, 0.75), 40), (panda_paw(0, 0, 0.7), 70))
+    for k, (drawing, price) in enumerate(goods):
+        x = 132 + k * 144
+        out.append(circle(x, 370, 34, PANEL, outline=darker(CARD, 0.75), sw=2.5))
+        out.append(group([drawing], "translate(%d 370)" % x))
+        out.append(price_tag(x, 422, price))
+    return "".join(out)
+
+
+def shop_item_notes():
+    """The item page's sides of the panda card: what the tools are for."""
+    notes = ((80, ["Spears catch", "one fish a throw", "The trident swings", "slowly: easy aim"]),
+             (616, ["A bottle carries", "your call for help", "The panda grabs", "the fish you tap"]))
+    out = []
+    for cx, rows in notes:
+        out.append(rect(cx - 70, 290, 140, 132, CARD, rx=16, outline=WOOD, sw=2.5))
+        out.append(lines(rows[:2], cx, 322, 17, leading=1.2, fill=TEXT, outline=False))
+        out.append(line(cx - 44, 356, cx + 44, 356, WOOD, sw=2, opacity=0.6))
+        out.append(lines(rows[2:], cx, 390, 17, leading=1.2, fill=TEXT, outline=False))
     return "".join(out)
 
 
@@ -835,7 +842,11 @@ def make_shop_panels():
         items.append(shop_tab(TAB_X[0], "COINS", page == 1))
         items.append(shop_tab(TAB_X[1], "ITEMS", page == 2))
         if page == 1:
-            items.append(lines(["Watch a video", "and earn", "70 coins!"], 470, 190, 34, fill=TEXT, outline=False, face=COMFORTAA))
+            items.append(lines(["Watch a video,", "get 70 coins!"], 462, 150, 40, leading=1.2, fill=TEXT, outline=False))
+            items.append(label("free, as often as you like", 462, 222, 22, fill=darker(WOOD, 0.8), outline=False))
+            items.append(shop_menu_strip())
+        else:
+            items.append(shop_item_notes())
         save("IG_SP_BG_%d" % page, SHOP_W, SHOP_H, *items)
     save("IG_SP_price_back", 130, 44, pill_button(2, 2, 126, 40, WOOD))
     save("IG_SP_price_backcoin", 140, 54, pill_button(2, 2, 136, 50, GREEN), coin(32, 24, 18))
@@ -908,13 +919,23 @@ def video_icon(cx, cy):
     ])
 
 
+def item_card(name, gives, drawing):
+    # The price button covers the card's lower 58 rows: name, picture and gift sit above it.
+    return card(label(name, 84, 20, 22, fill=TEXT, outline=False),
+                group([drawing], "translate(80 66) scale(0.6) translate(-80 -58)"),
+                rect(116, 72, 48, 26, FIRE_LIGHT, rx=13, outline=DARK_WOOD, sw=2),
+                label(gives, 140, 85, 20, fill=TEXT, outline=False))
+
+
 def make_shop_cards():
-    save("IG_SP_Black_MS_1", 168, 160, *card(video_icon(58, 52), label("+70", 126, 52, 30, fill=FIRE_LIGHT,
-                                                                            outline=DARK_WOOD, ow=4, face=COMFORTAA)))
-    save("IG_SP_Black_IS_1", 168, 160, *card(spear(40, 92, 118, 22, "stone")))
-    save("IG_SP_Black_IS_2", 168, 160, *card(spear(40, 94, 112, 28, "trident")))
-    save("IG_SP_Black_IS_3", 168, 160, *card(bottle(84, 58, 1.0)))
-    save("IG_SP_Black_IS_4", 168, 160, *card(panda_paw(84, 56, 1.0)))
+    # The video card reads on into its button below: "watch a video, get (coin) 70".
+    save("IG_SP_Black_MS_1", 168, 160, *card(label("Watch a video", 84, 20, 22, fill=TEXT, outline=False),
+                                             group([video_icon(0, 0)], "translate(84 56) scale(0.62)"),
+                                             label("get", 84, 92, 20, fill=darker(WOOD, 0.8), outline=False)))
+    save("IG_SP_Black_IS_1", 168, 160, *item_card("Spear", "+1", spear(40, 92, 118, 22, "stone")))
+    save("IG_SP_Black_IS_2", 168, 160, *item_card("Trident", "+1", spear(40, 94, 112, 28, "trident")))
+    save("IG_SP_Black_IS_3", 168, 160, *item_card("Message Bottle", "+1", bottle(84, 58, 1.0)))
+    save("IG_SP_Black_IS_4", 168, 160, *item_card("Panda Grab", "+1", panda_paw(84, 56, 1.0)))
 
 
 # ====================================================================== death scenes
@@ -1286,7 +1307,7 @@ def make_results_boards():
         items = [rope(100, 0, 118), rope(w - 100, 0, 118),
                  wood_board(6, 100, w - 12, 232, rx=22, planks=4),
                  rect(26, 190, w - 52, 128, PANEL, rx=16, outline=DARK_WOOD, sw=3),
-                 label(word, w / 2, 148, 50, fill=fill, outline=DARK_WOOD, ow=7, face=COMFORTAA)]
+                 label(word, w / 2, 148, 50, fill=fill, outline=DARK_WOOD, ow=7)]
         if name == "IG_CS_Congrats":
             items += [path(rounded_poly(star(58, 146, 20, 9), 2), FIRE_LIGHT),
                       path(rounded_poly(star(w - 58, 146, 20, 9), 2), FIRE_LIGHT)]

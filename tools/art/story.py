@@ -18,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from kit import (  # noqa: E402
-    BLACK, COIN, COMFORTAA, DANGER, DARK_WOOD, DEEP_SEA, FIRE, FIRE_LIGHT, FOAM, LEAF,
+    BLACK, COIN, DANGER, DARK_WOOD, DEEP_SEA, FIRE, FIRE_LIGHT, FOAM, LEAF,
     PANEL, ROCK, SAND, SEA, SKIN, SKY, TEXT, TRUNK, WET_SAND, WHITE, WOOD, Svg, blob,
     circle, darker, ellipse, group, highlight, label, lighter, line, lines, mix,
     path, polygon, rect, rotate, smooth, stroke, translate, _num, limb,
@@ -139,7 +139,7 @@ def bubble(w, h, rows, size, tip_x):
           polygon(tail, fill, outline=False),
           stroke(poly_d([(base_l, body_h - 4.5), (tip_x, h - 3), (base_r, body_h - 4.5)]), edge, 3),
           highlight(w * 0.28, 16, w * 0.18, 6, opacity=0.6),
-          lines(rows, w / 2.0, body_h / 2.0, size, leading=1.2, fill=TEXT, outline=None, face=COMFORTAA))
+          lines(rows, w / 2.0, body_h / 2.0, size, leading=1.2, fill=TEXT, outline=None))
     return p
 
 
@@ -812,9 +812,9 @@ def splash(w, h, horizon, title_rows, title_size, title_y, island_scale=1.0):
     top = title_y - (len(title_rows) - 1) * size * 1.1 / 2.0
     for k, row in enumerate(title_rows):
         y = top + k * size * 1.1
-        scene.append(group(label(row, cx + 5, y + 7, size, fill=BLACK, outline=BLACK, ow=size * 0.09, face=COMFORTAA),
+        scene.append(group(label(row, cx + 5, y + 7, size, fill=BLACK, outline=BLACK, ow=size * 0.09),
                            opacity=0.25))
-        scene.append(label(row, cx, y, size, fill=COIN, outline=DARK_WOOD, ow=size * 0.09, face=COMFORTAA))
+        scene.append(label(row, cx, y, size, fill=COIN, outline=DARK_WOOD, ow=size * 0.09))
     p.add(group(scene, wide))
     return p
 
