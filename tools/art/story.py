@@ -13,6 +13,7 @@ parent lands at (x, 768 - y) of that parent's drawing.
 
 import math
 import os
+import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -172,6 +173,11 @@ def sea(i, n, top, rows=9, spacing=170):
 
 
 def waves(i, n, top, bottom, rows, spacing, x0=0, x1=W, seed=0):
+    """Rows of foam marks that slide by one spacing over the n frames.  A mark's
+    height, size and strength follow its place on the screen, not its number,
+    so the last frame still leads into the first; each row keeps to a stretch
+    of the sea and wanders up and down, so no row reads as a line across it."""
+    rnd = random.Random(seed * 7919 + rows * 31 + int(spacing))
     out = []
     for r in range(rows):
         f = (r + 1.0) / rows
@@ -180,11 +186,20 @@ def waves(i, n, top, bottom, rows, spacing, x0=0, x1=W, seed=0):
         gap = spacing * s
         shift = gap * i / float(n) * (1 if r % 2 else -1)
         start = x0 - gap + ((r * 53 + seed) % int(gap)) + shift
+        ph = [rnd.uniform(0, 2 * math.pi) for _ in range(3)]
+        span = (x1 - x0) * rnd.uniform(0.45, 0.8)
+        a = x0 + rnd.uniform(-0.15, 1.0) * (x1 - x0 - span * 0.7)
+        b = a + span
+        wander = (bottom - top) / rows * 0.45
         x = start
         while x < x1 + gap:
-            w = 34 * s
-            out.append(stroke("M%s %s Q%s %s %s %s" % (_num(x - w), _num(y), _num(float(x)), _num(y - 7 * s),
-                                                        _num(x + w), _num(y)), FOAM, 2 + 2 * s, opacity=0.8))
+            fade = min(1.0, (x - a) / 90.0, (b - x) / 90.0)
+            if fade > 0.1:
+                yy = y + wander * (math.sin(x / 97.0 + ph[0]) + 0.6 * math.sin(x / 41.0 + ph[1])) / 1.6
+                w = 34 * s * (0.75 + 0.35 * math.sin(x / 63.0 + ph[2]))
+                out.append(stroke("M%s %s Q%s %s %s %s" % (_num(x - w), _num(yy), _num(float(x)), _num(yy - 7 * s),
+                                                            _num(x + w), _num(yy)), FOAM, 2 + 2 * s,
+                                  opacity=0.8 * fade))
             x += gap
     return "".join(out)
 
@@ -531,8 +546,8 @@ def jack_scared(k):
     return p
 
 
-DROWN_HEAD = (760, 612)
-SWIM_HEAD = (747, 620)
+DROWN_HEAD = (480, 612)
+SWIM_HEAD = (467, 620)
 SURFACE_Y = 652
 
 
@@ -549,7 +564,7 @@ def drown_frame(k):
     spray = [(hx - 62, SURFACE_Y - 10, 4), (hx + 66, SURFACE_Y - 14, 4), (hx - 40, SURFACE_Y - 24, 3),
              (hx + 48, SURFACE_Y - 30, 3), (hx - 74, SURFACE_Y - 30, 2.5), (hx + 80, SURFACE_Y - 34, 2.5)]
     p.add(drops(spray[k % 2::2]))
-    hat_x, hat_y = 598 + 3 * math.sin(k), 648 + 2 * math.cos(k * 1.7)
+    hat_x, hat_y = 318 + 3 * math.sin(k), 648 + 2 * math.cos(k * 1.7)
     p.add(group([ellipse(0, 0, 34, 7, SAND), rect(-16, -22, 32, 22, SAND, rx=8),
                  rect(-16, -8, 32, 6, DANGER, outline=False), highlight(-6, -16, 5, 2.5, opacity=0.5)],
                 "%s rotate(%s)" % (translate(hat_x, hat_y), _num(float(8 * math.sin(k * 1.3))))))
@@ -592,11 +607,11 @@ def swim_surface():
     edge; it paints the same sea rows as the sea band so it melts into it."""
     p = Svg(W, H)
     top = SURFACE_Y
-    edge = wave_line(660, W + 10, top, 3, 46, 0)
-    shape = [(560, top + 62), (600, top + 36), (636, top + 12)] + edge + [(W + 10, top + 62)]
+    edge = wave_line(380, W + 10, top, 3, 46, 0)
+    shape = [(280, top + 62), (320, top + 36), (356, top + 12)] + edge + [(W + 10, top + 62)]
     p.add(sea_gradient("sea", HORIZON), path(smooth(shape), "url(#sea)", outline=False),
-          stroke(smooth([(640, top + 9)] + edge[:-1], closed=False), FOAM, 3.5),
-          waves(0, 1, top + 16, top + 60, 2, 150, 680, W, seed=19))
+          stroke(smooth([(360, top + 9)] + edge[:-1], closed=False), FOAM, 3.5),
+          waves(0, 1, top + 16, top + 60, 2, 150, 400, W, seed=19))
     return p
 
 
@@ -617,8 +632,9 @@ def lightning_frame(k):
     flash = {2: 0.42, 3: 0.2, 5: 0.34, 6: 0.14, 7: 0.06}.get(k, 0)
     if flash:
         p.add(rect(0, 0, W, HORIZON + 20, WHITE, outline=False, opacity=flash))
-    bolt_a = [(640, 170), (612, 256), (640, 262), (598, 352), (624, 356), (586, 432)]
-    bolt_b = [(880, 176), (904, 250), (878, 254), (912, 336), (890, 338), (920, 420)]
+    # both strike in open sky, clear of the squall, the mast, Jack's bubble and the hills' ridge
+    bolt_a = [(600, 150), (574, 224), (602, 230), (560, 300), (586, 304), (548, 366)]
+    bolt_b = [(986, 150), (1004, 204), (980, 208), (1008, 262), (988, 265), (1012, 318)]
     for frames, pts, w in (((2, 3), bolt_a, 1.0), ((5, 6), bolt_b, 0.85)):
         if k in frames:
             strong = k == frames[0]
