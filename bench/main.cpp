@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "bench/measure.h"
+#include "bench/figures.h"
 #include "engine/assets.h"
 #include "engine/director.h"
 
@@ -49,82 +49,39 @@ private:
     fs::path root_;
 };
 
-// The console table as usual, plus each benchmark's fastest CPU seconds per iteration, by
-// "function/args".
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    // Colour only on a terminal, so that piped output has clean "bench" lines.
-    FigureReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+using bench::atLeast;
+using bench::atMost;
+using bench::FigureReporter;
+using bench::ratio;
 
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            std::string key = run.run_name.function_name;
-            if (!run.run_name.args.empty()) key += "/" + run.run_name.args;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == bench::kSlowest)
-                for (const auto& [name, counter] : run.counters) counters_[key + ":max:" + name] = counter.value;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != bench::kFastest) continue;
-            seconds_[key] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            for (const auto& [name, counter] : run.counters) counters_[key + ":" + name] = counter.value;
-        }
-    }
-    // A counter of the fastest repetition, by "function/args:counter", or of the slowest, by
-    // "function/args:max:counter".
-    std::optional<double> counter(const std::string& key) const {
-        auto it = counters_.find(key);
-        if (it == counters_.end()) return std::nullopt;
-        return it->second;
-    }
-    std::optional<double> seconds(const std::string& key) const {
-        auto it = seconds_.find(key);
-        if (it == seconds_.end()) return std::nullopt;
-        return it->second;
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-    std::map<std::string, double> counters_;
-};
-
-struct Figure {
-    const char* name;
-    std::function<std::optional<double>(const FigureReporter&)> value;
-};
-
-std::function<std::optional<double>(const FigureReporter&)> ratio(std::string ours, std::string plain) {
-    return [ours, plain](const FigureReporter& r) -> std::optional<double> {
-        auto a = r.seconds(ours), b = r.seconds(plain);
-        if (!a || !b || *b <= 0) return std::nullopt;
-        return *a / *b;
-    };
+std::optional<double> milliseconds(const FigureReporter& r, const std::string& name) {
+    auto s = r.seconds(name);
+    if (!s) return std::nullopt;
+    return *s * 1000;
 }
 
-const Figure kFigures[] = {
-    {"sprites_ratio_1000", ratio("BM_SpritesEngine/1000", "BM_SpritesPlainSdl/1000")},
-    {"sprites_ratio_5000", ratio("BM_SpritesEngine/5000", "BM_SpritesPlainSdl/5000")},
-    {"actions_ms_per_frame",
-     [](const FigureReporter& r) -> std::optional<double> {
-         auto s = r.seconds("BM_ActionsEngine");
-         if (!s) return std::nullopt;
-         return *s * 1000;
-     }},
-    {"actions_ratio", ratio("BM_ActionsEngine", "BM_ActionsPlain")},
-    {"headless_virtual_per_cpu_second",
+const bench::AddFigures engineFigures{
+    {"sprites_ratio_1000", atMost(1.25), ratio("BM_SpritesEngine/1000", "BM_SpritesPlainSdl/1000")},
+    {"sprites_ratio_5000", atMost(1.25), ratio("BM_SpritesEngine/5000", "BM_SpritesPlainSdl/5000")},
+    {"actions_ms_per_frame", atMost(0.2), [](const FigureReporter& r) { return milliseconds(r, "BM_ActionsEngine"); }},
+    {"actions_ratio", atMost(5), ratio("BM_ActionsEngine", "BM_ActionsPlain")},
+    {"headless_virtual_per_cpu_second", atLeast(1000),
      [](const FigureReporter& r) -> std::optional<double> {
          auto s = r.seconds("BM_HeadlessEngine");
          if (!s || *s <= 0) return std::nullopt;
          return engine::kFrameInterval / *s;
      }},
     // A frame that saves progress, on average and at its worst: both far below the 16.7 ms budget.
-    {"store_frame_ms",
-     [](const FigureReporter& r) -> std::optional<double> {
-         auto s = r.seconds("BM_StoreFrame");
-         if (!s) return std::nullopt;
-         return *s * 1000;
-     }},
-    {"store_frame_worst_ms", [](const FigureReporter& r) { return r.counter("BM_StoreFrame:max:worst_ms"); }},
+    {"store_frame_ms", atMost(1), [](const FigureReporter& r) { return milliseconds(r, "BM_StoreFrame"); }},
+    {"store_frame_worst_ms", atMost(4), [](const FigureReporter& r) { return r.counter("BM_StoreFrame:max:worst_ms"); }},
 };
+
+// "bench NAME VALUE", then the goal, and a word when the value misses it.
+void printFigure(const bench::Figure& f, double value) {
+    const char* sign = f.goal.kind == bench::Goal::Kind::AtMost ? "<=" : ">=";
+    std::printf("bench %s %.3f   goal %s %g%s\n", f.name.c_str(), value, sign, f.goal.value,
+                f.goal.met(value) ? "" : "   MISSED");
+}
 
 }  // namespace
 
@@ -145,7 +102,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    for (const Figure& f : kFigures)
-        if (auto v = f.value(reporter)) std::printf("bench %s %.3f\n", f.name, *v);
+    for (const bench::Figure& f : bench::registeredFigures())
+        if (auto v = f.value(reporter)) printFigure(f, *v);
     return 0;
 }

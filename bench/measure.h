@@ -13,10 +13,16 @@ namespace bench {
 inline constexpr const char* kFastest = "min";
 inline constexpr const char* kSlowest = "max";
 
-inline void measured(benchmark::internal::Benchmark* b) {
-    b->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
+// Repetitions and their fastest and slowest, for a benchmark that fixes its own iterations.
+inline void repeated(benchmark::internal::Benchmark* b) {
+    b->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
         kFastest, [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
         ->ComputeStatistics(kSlowest, [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
+inline void measured(benchmark::internal::Benchmark* b) {
+    b->MinTime(0.1);
+    repeated(b);
 }
 
 }  // namespace bench

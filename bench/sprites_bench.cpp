@@ -8,33 +8,14 @@
 
 #include "bench/measure.h"
 #include "bench/motion.h"
+#include "bench/software_target.h"
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/render.h"
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-
-// An offscreen 1024x768 surface with a software renderer on it, the same for both sides.
-class SoftwareTarget {
-public:
-    SoftwareTarget()
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {}
-    ~SoftwareTarget() {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    SoftwareTarget(const SoftwareTarget&) = delete;
-    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
-    SDL_Renderer* renderer() const { return renderer_; }
-
-private:
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-};
+using bench::SoftwareTarget;
 
 void BM_SpritesEngine(benchmark::State& state) {
     auto field = bench::moverField(static_cast<int>(state.range(0)));
@@ -86,7 +67,7 @@ private:
 void drawPlainSprite(SDL_Renderer* renderer, const PlainTextures::Texture& tex, const bench::PlainMover& mover,
                      float scale) {
     float w = tex.width * scale, h = tex.height * scale;
-    SDL_FRect dst{mover.position.x - w / 2, static_cast<float>(kHeight) - mover.position.y - h / 2, w, h};
+    SDL_FRect dst{mover.position.x - w / 2, static_cast<float>(bench::kTargetHeight) - mover.position.y - h / 2, w, h};
     SDL_RenderCopyExF(renderer, tex.texture, nullptr, &dst, mover.rotation, nullptr, SDL_FLIP_NONE);
 }
 

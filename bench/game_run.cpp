@@ -1,0 +1,63 @@
+#include "bench/game_run.h"
+
+#include <random>
+
+#include "app/script.h"
+#include "engine/assets.h"
+#include "engine/director.h"
+#include "game/globals.h"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+GameRun::GameRun(uint32_t seed)
+    : previousRoot_(engine::Assets::root()), services_([] {}) {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("island-bench-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(dir_);
+    storePath_ = dir_ / "settings.dat";
+    engine::Assets::setRoot(ISLAND_ASSET_DIR);
+    Reset_Globals_For_Launch();
+    engine::Director::shared().reset();
+    app::LaunchSettings settings;
+    settings.seed = seed;
+    settings.storePath = storePath_;
+    settings.host = &services_;
+    session_ = std::make_unique<app::Session>(std::move(settings));
+}
+
+GameRun::~GameRun() {
+    session_.reset();
+    engine::Assets::setRoot(previousRoot_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+void GameRun::step(double seconds) {
+    int frames = static_cast<int>(seconds * 60 + 0.5);
+    for (int i = 0; i < frames; ++i) engine::Director::shared().step(engine::kFrameInterval);
+}
+
+void GameRun::show(Screen_Id screen) {
+    engine::Director::shared().replaceScene(Create_Screen_Scene(screen));
+    engine::Director::shared().step(engine::kFrameInterval);
+}
+
+bool GameRun::tap(const std::string& node) {
+    auto centre = app::findNodeCentre(node);
+    if (!centre) return false;
+    auto& director = engine::Director::shared();
+    director.touchBegan(*centre);
+    director.touchEnded(*centre);
+    return true;
+}
+
+bool GameRun::exists(const std::string& node) { return app::findNode(node) != nullptr; }
+
+bool GameRun::visible(const std::string& node) {
+    engine::Node* n = app::findNode(node);
+    return n && n->isVisible();
+}
+
+}  // namespace bench
