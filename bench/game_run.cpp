@@ -3,7 +3,6 @@
 #include <random>
 
 #include "app/script.h"
-#include "engine/assets.h"
 #include "engine/director.h"
 #include "game/globals.h"
 
@@ -11,13 +10,11 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-GameRun::GameRun(uint32_t seed)
-    : previousRoot_(engine::Assets::root()), services_([] {}) {
+GameRun::GameRun(uint32_t seed) : services_([] {}) {
     std::random_device rd;
     dir_ = fs::temp_directory_path() / ("island-bench-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(dir_);
     storePath_ = dir_ / "settings.dat";
-    engine::Assets::setRoot(ISLAND_ASSET_DIR);
     Reset_Globals_For_Launch();
     engine::Director::shared().reset();
     app::LaunchSettings settings;
@@ -29,7 +26,6 @@ GameRun::GameRun(uint32_t seed)
 
 GameRun::~GameRun() {
     session_.reset();
-    engine::Assets::setRoot(previousRoot_);
     std::error_code ec;
     fs::remove_all(dir_, ec);
 }

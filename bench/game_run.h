@@ -1,5 +1,5 @@
 // The real game booted for a benchmark as the desktop host boots it (store in a fresh folder,
-// seeded randomness, no sound), with the game's own pictures; gone again at the end.
+// seeded randomness, no sound); gone again at the end.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,6 @@ public:
     const std::filesystem::path& storePath() const { return storePath_; }
 
 private:
-    std::filesystem::path previousRoot_;
     std::filesystem::path dir_;
     std::filesystem::path storePath_;
     app::DesktopServices services_;

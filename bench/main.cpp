@@ -22,11 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Small pictures of the game's kind, written fresh so the figures never depend on the art.
+// Small pictures of the game's kind, written fresh so the engine figures never depend on the art,
+// beside the game's own assets (linked) for the figures of its screens.
 class BenchAssets {
 public:
     BenchAssets() : root_(fs::temp_directory_path() / ("engine_bench_" + std::to_string(::getpid()))) {
         fs::create_directories(root_ / "pictures");
+        const fs::path game = ISLAND_ASSET_DIR;
+        for (const auto& entry : fs::directory_iterator(game))
+            if (entry.path().filename() != "pictures") fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(game / "pictures"))
+            fs::create_symlink(entry.path(), root_ / "pictures" / entry.path().filename());
         write("bench_coin.svg",
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
               R"(<circle cx="16" cy="16" r="14" fill="#f5c542" stroke="#7a4b00" stroke-width="3"/>)"

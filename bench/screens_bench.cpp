@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -87,22 +86,6 @@ std::unique_ptr<GameRun> ShowBusy(const ScreenRow& row) {
     }
 }
 
-void BM_ScreenEngine(benchmark::State& state, const ScreenRow& row) {
-    bench::SoftwareTarget target;
-    if (!target.renderer()) return state.SkipWithError(SDL_GetError());
-    auto run = ShowBusy(row);
-    if (!row.busy()) return state.SkipWithError("the screen never reached its busiest state");
-    auto& director = engine::Director::shared();
-    auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
-    // The pictures become textures before the clock starts, as they would have on earlier frames.
-    director.render(*renderer);
-    for (auto _ : state) {
-        director.step(engine::kFrameInterval);
-        director.render(*renderer);
-        SDL_RenderPresent(target.renderer());
-    }
-}
-
 // What the game drew: a picture at a quad, or a filled rectangle.
 struct Drawn {
     engine::Ref<engine::Image> image;
@@ -161,23 +144,40 @@ public:
 private:
     SDL_FPoint pixel(engine::Vec2 p) const { return {p.x * sx_, (height_ - p.y) * sy_}; }
 
+    // A rectangle (turned, mirrored or not) is copied; a sheared one, a sprite turned inside the
+    // squeezed layer of a task screen, needs its two triangles to look the same.
     void sprite(const Drawn& d) {
         SDL_Texture* tex = textures_[d.image.get()];
         if (!tex) return;
+        SDL_SetTextureBlendMode(tex, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_FPoint p0 = pixel(d.quad.corners[0]), p1 = pixel(d.quad.corners[1]), p3 = pixel(d.quad.corners[3]);
-        float w = std::hypot(p1.x - p0.x, p1.y - p0.y), h = std::hypot(p3.x - p0.x, p3.y - p0.y);
+        float ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p3.x - p0.x, by = p3.y - p0.y;
+        float w = std::hypot(ax, ay), h = std::hypot(bx, by);
+        if (std::fabs(ax * bx + ay * by) > 1e-3f * w * h) return triangles(tex, d);
+        bool mirrored = ax * by - ay * bx > 0;
         float cx = (p1.x + p3.x) * 0.5f, cy = (p1.y + p3.y) * 0.5f;
         SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
         int iw = d.image->width(), ih = d.image->height();
         float lo = std::min(d.quad.u0, d.quad.u1), hi = std::max(d.quad.u0, d.quad.u1);
         SDL_Rect src{static_cast<int>(lo * iw), static_cast<int>(d.quad.v0 * ih), static_cast<int>((hi - lo) * iw),
                      static_cast<int>((d.quad.v1 - d.quad.v0) * ih)};
-        double angle = std::atan2(p1.y - p0.y, p1.x - p0.x) * 180.0 / M_PI;
-        SDL_SetTextureBlendMode(tex, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        double angle = (mirrored ? std::atan2(-ay, -ax) : std::atan2(ay, ax)) * 180.0 / M_PI;
+        bool flip = (d.quad.u0 > d.quad.u1) != mirrored;
         SDL_SetTextureColorMod(tex, d.colour.r, d.colour.g, d.colour.b);
         SDL_SetTextureAlphaMod(tex, d.opacity);
-        SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
-                          d.quad.u0 > d.quad.u1 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+
+    void triangles(SDL_Texture* tex, const Drawn& d) {
+        const float us[4] = {d.quad.u0, d.quad.u1, d.quad.u1, d.quad.u0};
+        const float vs[4] = {d.quad.v1, d.quad.v1, d.quad.v0, d.quad.v0};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = {pixel(d.quad.corners[i]), {d.colour.r, d.colour.g, d.colour.b, d.opacity}, {us[i], vs[i]}};
+        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
     }
 
     void fill(const Drawn& d) {
@@ -193,26 +193,46 @@ private:
     std::unordered_map<engine::Image*, SDL_Texture*> textures_;
 };
 
+// The frames of the row's screen from its busiest state on, as drawn; each picture they draw is
+// handed to upload while the game that drew it still runs (glyphs come from its fonts).
+std::vector<std::vector<Drawn>> RecordBusy(const ScreenRow& row, const std::function<void(engine::Image&)>& upload) {
+    RecordingRenderer recorded;
+    auto run = ShowBusy(row);
+    auto& director = engine::Director::shared();
+    for (int i = 0; i < kFrames; ++i) {
+        director.step(engine::kFrameInterval);
+        director.render(recorded);
+    }
+    for (const auto& frame : recorded.frames)
+        for (const Drawn& d : frame)
+            if (d.image) upload(*d.image);
+    return std::move(recorded.frames);
+}
+
+void BM_ScreenEngine(benchmark::State& state, const ScreenRow& row) {
+    bench::SoftwareTarget target;
+    if (!target.renderer()) return state.SkipWithError(SDL_GetError());
+    auto& director = engine::Director::shared();
+    auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
+    // Every picture the measured frames draw is a texture before the clock starts, as a plain
+    // program loads its textures first: the figure is the steady cost of a frame.
+    RecordBusy(row, [&renderer](engine::Image& image) { renderer->drawImage(image, {}, engine::kWhite, 0, false); });
+    auto run = ShowBusy(row);
+    if (!row.busy()) return state.SkipWithError("the screen never reached its busiest state");
+    for (auto _ : state) {
+        director.step(engine::kFrameInterval);
+        director.render(*renderer);
+        SDL_RenderPresent(target.renderer());
+    }
+}
+
 void BM_ScreenPlainSdl(benchmark::State& state, const ScreenRow& row) {
     bench::SoftwareTarget target;
     if (!target.renderer()) return state.SkipWithError(SDL_GetError());
-    RecordingRenderer recorded;
-    std::optional<PlainDrawing> plain;
-    {
-        auto run = ShowBusy(row);
-        auto& director = engine::Director::shared();
-        for (int i = 0; i < kFrames; ++i) {
-            director.step(engine::kFrameInterval);
-            director.render(recorded);
-        }
-        // Glyph pixels come from the game's fonts, which go with the run.
-        plain.emplace(target.renderer(), director.getWinSize());
-        for (const auto& frame : recorded.frames)
-            for (const Drawn& d : frame)
-                if (d.image) plain->upload(*d.image);
-    }
+    PlainDrawing plain(target.renderer(), engine::Director::shared().getWinSize());
+    auto frames = RecordBusy(row, [&plain](engine::Image& image) { plain.upload(image); });
     size_t frame = 0;
-    for (auto _ : state) plain->draw(recorded.frames[frame++ % recorded.frames.size()]);
+    for (auto _ : state) plain.draw(frames[frame++ % frames.size()]);
 }
 
 std::string EngineName(const ScreenRow& row) { return std::string("BM_ScreenEngine/") + row.name; }
