@@ -42,11 +42,14 @@ void GameRun::show(Screen_Id screen) {
 
 bool GameRun::tap(const std::string& node) {
     auto centre = app::findNodeCentre(node);
-    if (!centre) return false;
+    if (centre) tapAt(*centre);
+    return centre.has_value();
+}
+
+void GameRun::tapAt(engine::Vec2 designPoint) {
     auto& director = engine::Director::shared();
-    director.touchBegan(*centre);
-    director.touchEnded(*centre);
-    return true;
+    director.touchBegan(designPoint);
+    director.touchEnded(designPoint);
 }
 
 bool GameRun::exists(const std::string& node) { return app::findNode(node) != nullptr; }

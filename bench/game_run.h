@@ -26,6 +26,7 @@ public:
     static void show(Screen_Id screen);
     // A touch down and up on the middle of the named node; false when there is none.
     static bool tap(const std::string& node);
+    static void tapAt(engine::Vec2 designPoint);
     static bool exists(const std::string& node);
     static bool visible(const std::string& node);
     const std::filesystem::path& storePath() const { return storePath_; }

@@ -71,6 +71,32 @@ const std::vector<ScreenRow>& Rows() {
          },
          [] { GameRun::step(0.5); }, Always},
         {"fire", Screen_Id::Fire_View, [] { isRain = true; }, [] { GameRun::step(0.5); }, Always},
+        // Every fish in the water and a spear on its way down.
+        {"fishing", Screen_Id::FishCollect_View, [] { EnergyTime = 600; },
+         [] {
+             GameRun::step(1.0);
+             GameRun::tap("Spear_Btn");
+             GameRun::step(49.5);
+             GameRun::tapAt({512, 420});
+         },
+         [] {
+             for (int k = 1; k <= 7; ++k)
+                 if (!GameRun::visible("Fish_Sprite[" + std::to_string(k) + "]")) return false;
+             return true;
+         }},
+        {"rest", Screen_Id::Sleep_View,
+         [] {
+             isRain = true;
+             isNight = true;
+         },
+         [] { GameRun::step(1.0); }, Always},
+        // A hop under way, the instructions read on an earlier visit.
+        {"hop_game", Screen_Id::Mini_Game_RunJump_2, [] { Save_Key(Key::MiniGame, true); },
+         [] {
+             GameRun::step(1.0);
+             GameRun::tapAt({800, 300});
+         },
+         Always},
     };
     return rows;
 }
