@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "bench/figures.h"
+#include "bench/memory_tour.h"
 #include "engine/assets.h"
 #include "engine/director.h"
 
@@ -92,6 +93,10 @@ void printFigure(const bench::Figure& f, double value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--memory-tour") {
+        BenchAssets assets;
+        return bench::MemoryTourMain();
+    }
     // Both sides of every figure share these, as a game run would.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -1,0 +1,117 @@
+// Resident memory through a tour of every screen, drawn with the software renderer, in a fresh
+// process of its own (the other benchmarks keep pictures decoded): its peak, and how much more is
+// held back on the main menu after the tour than before it. That growth stays flat when a screen
+// lets its pictures and textures go with it.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bench/figures.h"
+#include "bench/game_run.h"
+#include "bench/memory_tour.h"
+#include "bench/software_target.h"
+#include "engine/director.h"
+#include "engine/render.h"
+#include "game/globals.h"
+
+extern char** environ;
+
+namespace bench {
+
+namespace {
+
+constexpr Screen_Id kTour[] = {
+    Screen_Id::Story_View_1,     Screen_Id::Story_View_2,  Screen_Id::Story_View_3, Screen_Id::Story_View_4,
+    Screen_Id::Play_Area,        Screen_Id::Log_Collect_View, Screen_Id::Play_Area, Screen_Id::Water_View,
+    Screen_Id::Play_Area,        Screen_Id::FishCollect_View, Screen_Id::Play_Area, Screen_Id::Fire_View,
+    Screen_Id::Play_Area,        Screen_Id::Sleep_View,    Screen_Id::Mini_Game_RunJump_2, Screen_Id::Play_Area,
+    Screen_Id::RaftMaking_View,  Screen_Id::BottleSend_View, Screen_Id::BottleThrou_View,
+};
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+struct TourResult {
+    double peak = 0, growth = 0;
+};
+TourResult tourResult;
+
+}  // namespace
+
+int MemoryTourMain() {
+    SoftwareTarget target;
+    if (!target.renderer()) return 1;
+    GameRun run(1);
+    Save_Key(Key::InstructionDone, true);
+    Save_Key(Key::MiniGame, true);
+    auto& director = engine::Director::shared();
+    auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
+    double peak = 0;
+    auto visit = [&](Screen_Id screen) {
+        if (!Create_Screen_Scene(screen)) return;  // not written yet
+        GameRun::show(screen);
+        for (int i = 0; i < 30; ++i) {
+            director.step(engine::kFrameInterval);
+            director.render(*renderer);
+        }
+        peak = std::max(peak, ResidentMegabytes());
+    };
+    visit(Screen_Id::Main_Screen);
+    double before = ResidentMegabytes();
+    for (Screen_Id screen : kTour) visit(screen);
+    visit(Screen_Id::Main_Screen);
+    std::printf("%f %f\n", peak, ResidentMegabytes() - before);
+    return 0;
+}
+
+namespace {
+
+void BM_MemoryTour(benchmark::State& state) {
+    for (auto _ : state) {
+        int out[2];
+        if (::pipe(out) != 0) return state.SkipWithError("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        char self[] = "/proc/self/exe";
+        char flag[] = "--memory-tour";
+        char* argv[] = {self, flag, nullptr};
+        pid_t pid = 0;
+        int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        std::string text;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+        ::close(out[0]);
+        int status = 0;
+        if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+            std::sscanf(text.c_str(), "%lf %lf", &tourResult.peak, &tourResult.growth) != 2)
+            return state.SkipWithError("the memory tour failed");
+    }
+}
+
+const AddFigures added{
+    {"memory_peak_mb", atMost(400), [](const FigureReporter&) -> std::optional<double> { return tourResult.peak; }},
+    {"memory_growth_mb", atMost(8), [](const FigureReporter&) -> std::optional<double> { return tourResult.growth; }},
+};
+
+}  // namespace
+
+}  // namespace bench
+
+BENCHMARK(bench::BM_MemoryTour)->Iterations(1)->Unit(benchmark::kMillisecond);
