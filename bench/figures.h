@@ -38,6 +38,7 @@ public:
             if (aggregate && run.aggregate_name == "median") median_[key] = seconds;
             if (aggregate && run.aggregate_name != kFastest) continue;
             seconds_[key] = seconds;
+            wall_[key] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             for (const auto& [name, counter] : run.counters) counters_[key + ":" + name] = counter.value;
         }
     }
@@ -47,6 +48,8 @@ public:
     // CPU seconds per iteration of the fastest repetition, or the median one.
     std::optional<double> seconds(const std::string& key) const { return find(seconds_, key); }
     std::optional<double> medianSeconds(const std::string& key) const { return find(median_, key); }
+    // Wall seconds per iteration of the fastest repetition.
+    std::optional<double> wallSeconds(const std::string& key) const { return find(wall_, key); }
 
 private:
     static std::optional<double> find(const std::map<std::string, double>& from, const std::string& key) {
@@ -56,6 +59,7 @@ private:
     }
     std::map<std::string, double> seconds_;
     std::map<std::string, double> median_;
+    std::map<std::string, double> wall_;
     std::map<std::string, double> counters_;
 };
 
@@ -91,6 +95,15 @@ struct AddFigures {
 inline FigureValue ratio(std::string ours, std::string plain) {
     return [ours, plain](const FigureReporter& r) -> std::optional<double> {
         auto a = r.seconds(ours), b = r.seconds(plain);
+        if (!a || !b || *b <= 0) return std::nullopt;
+        return *a / *b;
+    };
+}
+
+// The same on the wall clock, for runs that wait on other processes.
+inline FigureValue wallRatio(std::string ours, std::string plain) {
+    return [ours, plain](const FigureReporter& r) -> std::optional<double> {
+        auto a = r.wallSeconds(ours), b = r.wallSeconds(plain);
         if (!a || !b || *b <= 0) return std::nullopt;
         return *a / *b;
     };

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "bench/figures.h"
+#include "bench/full_game.h"
 #include "bench/memory_tour.h"
 #include "engine/assets.h"
 #include "engine/director.h"
@@ -93,9 +94,14 @@ void printFigure(const bench::Figure& f, double value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Single runs in a process of their own: the memory tour, and the full game for callgrind.
     if (argc == 2 && std::string(argv[1]) == "--memory-tour") {
         BenchAssets assets;
         return bench::MemoryTourMain();
+    }
+    if (argc == 2 && std::string(argv[1]) == "--full-game") {
+        BenchAssets assets;
+        return bench::PlayFullGame(1) > 0 ? 0 : 1;
     }
     // Both sides of every figure share these, as a game run would.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");

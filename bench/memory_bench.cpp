@@ -11,19 +11,16 @@
 #include <string>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/figures.h"
 #include "bench/game_run.h"
 #include "bench/memory_tour.h"
 #include "bench/software_target.h"
+#include "bench/spawn.h"
 #include "engine/director.h"
 #include "engine/render.h"
 #include "game/globals.h"
-
-extern char** environ;
 
 namespace bench {
 
@@ -45,9 +42,17 @@ double ResidentMegabytes() {
 }
 
 struct TourResult {
+    bool measured = false;
     double peak = 0, growth = 0;
 };
 TourResult tourResult;
+
+FigureValue Tour(double TourResult::*figure) {
+    return [figure](const FigureReporter&) -> std::optional<double> {
+        if (!tourResult.measured) return std::nullopt;
+        return tourResult.*figure;
+    };
+}
 
 }  // namespace
 
@@ -81,33 +86,17 @@ namespace {
 
 void BM_MemoryTour(benchmark::State& state) {
     for (auto _ : state) {
-        int out[2];
-        if (::pipe(out) != 0) return state.SkipWithError("no pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        char self[] = "/proc/self/exe";
-        char flag[] = "--memory-tour";
-        char* argv[] = {self, flag, nullptr};
-        pid_t pid = 0;
-        int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
         std::string text;
-        char buffer[256];
-        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-        ::close(out[0]);
-        int status = 0;
-        if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        if (!RunToEnd({"/proc/self/exe", "--memory-tour"}, {}, &text) ||
             std::sscanf(text.c_str(), "%lf %lf", &tourResult.peak, &tourResult.growth) != 2)
             return state.SkipWithError("the memory tour failed");
+        tourResult.measured = true;
     }
 }
 
 const AddFigures added{
-    {"memory_peak_mb", atMost(400), [](const FigureReporter&) -> std::optional<double> { return tourResult.peak; }},
-    {"memory_growth_mb", atMost(8), [](const FigureReporter&) -> std::optional<double> { return tourResult.growth; }},
+    {"memory_peak_mb", atMost(400), Tour(&TourResult::peak)},
+    {"memory_growth_mb", atMost(8), Tour(&TourResult::growth)},
 };
 
 }  // namespace

@@ -90,6 +90,13 @@ const std::vector<ScreenRow>& Rows() {
              isNight = true;
          },
          [] { GameRun::step(1.0); }, Always},
+        // The raft half built, logs in stock.
+        {"raft", Screen_Id::RaftMaking_View,
+         [] {
+             Save_Key(Key::RaftStatus, 8);
+             MPRemainLifeINT[1] = 5;
+         },
+         [] { GameRun::step(1.0); }, Always},
         // A hop under way, the instructions read on an earlier visit.
         {"hop_game", Screen_Id::Mini_Game_RunJump_2, [] { Save_Key(Key::MiniGame, true); },
          [] {

@@ -1,0 +1,78 @@
+// From launch to the first frame shown: the game in a window (SDL's offscreen video driver and
+// software renderer, no sound), its script quitting once that frame is up, against the least
+// program that shows one picture in a window. Each run is a fresh process, timed on the wall clock.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "bench/figures.h"
+#include "bench/spawn.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kWindowEnvironment = {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software",
+                                                     "SDL_AUDIODRIVER=dummy"};
+
+// A folder for the game's store and script, gone at the end.
+class LaunchFolder {
+public:
+    LaunchFolder() : dir_(fs::temp_directory_path() / ("island-first-frame-" + std::to_string(::getpid()))) {
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "quit.txt") << "quit\n";
+    }
+    ~LaunchFolder() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    LaunchFolder(const LaunchFolder&) = delete;
+    LaunchFolder& operator=(const LaunchFolder&) = delete;
+    std::string script() const { return (dir_ / "quit.txt").string(); }
+    // A first launch every time, as the slowest start is.
+    std::string freshStore() {
+        fs::path store = dir_ / "settings.dat";
+        std::error_code ec;
+        fs::remove(store, ec);
+        return store.string();
+    }
+
+private:
+    fs::path dir_;
+};
+
+void BM_FirstFrameGame(benchmark::State& state) {
+    LaunchFolder folder;
+    for (auto _ : state) {
+        std::vector<std::string> argv = {ISLAND_BINARY, "--seed", "1", "--store", folder.freshStore(), "--script",
+                                         folder.script()};
+        if (!bench::RunToEnd(argv, kWindowEnvironment)) return state.SkipWithError("the game did not start");
+    }
+}
+
+void BM_FirstFrameMinimal(benchmark::State& state) {
+    const std::string picture = std::string(ISLAND_ASSET_DIR) + "/pictures/SpaceScreenLandscape.svg";
+    for (auto _ : state)
+        if (!bench::RunToEnd({MINIMAL_WINDOW, picture}, kWindowEnvironment))
+            return state.SkipWithError("the minimal program failed");
+}
+
+const bench::AddFigures added{
+    {"first_frame_ratio", bench::atMost(1.5), bench::wallRatio("BM_FirstFrameGame", "BM_FirstFrameMinimal")},
+    {"first_frame_ms", bench::atMost(1000),
+     [](const bench::FigureReporter& r) -> std::optional<double> {
+         auto s = r.wallSeconds("BM_FirstFrameGame");
+         if (!s) return std::nullopt;
+         return *s * 1000;
+     }},
+};
+
+}  // namespace
+
+// Wall time: a launch spends it in the kernel and the dynamic loader as much as in user code.
+BENCHMARK(BM_FirstFrameGame)->Apply(bench::repeated)->Iterations(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameMinimal)->Apply(bench::repeated)->Iterations(4)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,14 @@
+// Runs another program (or this one) to its end, for figures that need a fresh process.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Runs argv[0] with those arguments and extra "NAME=VALUE" environment entries; its standard
+// output goes to out when given (else it is dropped). True when it exits with status 0.
+bool RunToEnd(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
+              std::string* out = nullptr);
+
+}  // namespace bench
