@@ -13,7 +13,8 @@ namespace app {
 
 namespace {
 
-constexpr const char* kFont = "CaviarDreams_Bold.ttf";
+// The game's own label face, so the host's dialogs read as part of it.
+constexpr const char* kFont = "BradBunR.ttf";
 constexpr engine::Color3B kText{58, 42, 26};
 
 engine::Scene* overlay() {
@@ -36,8 +37,9 @@ engine::Ref<engine::MenuItemImage> button(const char* picture, const char* name,
     item->setName(name);
     item->setPosition(at);
     engine::Size s = item->getContentSize();
-    auto label = text(caption, 26, {s.width * 0.5f, s.height * 0.5f});
+    auto label = text(caption, 30, {s.width * 0.5f, s.height * 0.5f});
     label->setColor(engine::kWhite);
+    label->setOutline(kText, 2);
     item->addChild(label.get());
     return item;
 }
@@ -98,11 +100,11 @@ void DesktopServices::finishVideo() {
 
 void DesktopServices::exitPopup() {
     auto root = dialogBase("Leave the game?", "Your progress is saved");
-    auto yes = button("host_button.png", "Host_Exit_Yes", "Quit", {420, 320}, [this](auto*) {
+    auto yes = button("host_button_quit.png", "Host_Exit_Yes", "Quit", {420, 320}, [this](auto*) {
         closeDialog();
         if (onQuit_) onQuit_();
     });
-    auto no = button("host_button.png", "Host_Exit_No", "Stay", {604, 320}, [this](auto*) { closeDialog(); });
+    auto no = button("host_button_stay.png", "Host_Exit_No", "Stay", {604, 320}, [this](auto*) { closeDialog(); });
     root->addChild(engine::Menu::create({yes.get(), no.get()}).get());
 }
 

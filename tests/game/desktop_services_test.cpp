@@ -46,6 +46,9 @@ TEST_F(DesktopServicesTest, VideoClosedEarlyPaysNothingAndTheOverlayTakesTheTouc
 
 TEST_F(DesktopServicesTest, ExitDialogQuitsOnlyWhenConfirmed) {
     ObjClass::exitGame();
+    ASSERT_NE(h.find("Host_Exit_Yes"), nullptr);
+    EXPECT_NE(h.find("Host_Exit_Yes")->pictureName(), h.find("Host_Exit_No")->pictureName())
+        << "leaving and staying look different";
     h.tap("Host_Exit_No");
     EXPECT_EQ(quits, 0);
     EXPECT_FALSE(engine::Director::shared().isOverlayActive());
