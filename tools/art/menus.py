@@ -1313,7 +1313,7 @@ def make_results_boards():
                       path(rounded_poly(star(w - 58, 146, 20, 9), 2), FIRE_LIGHT)]
         else:
             items += [stroke("M40 130 l14 10 l-8 12 l14 8", DARK_WOOD, sw=3),
-                      stroke("M%d 300 l-12 -8 l10 -12" % (w - 40), DARK_WOOD, sw=3)]
+                      stroke("M%d 118 l-12 10 l10 10 l-8 12" % (w - 44), DARK_WOOD, sw=3)]
         save(name, w, h, *items)
 
 
