@@ -1,0 +1,122 @@
+// The real game killed with SIGKILL just before each I/O call of every save a short game makes
+// (a preloaded library counts them): the file left is exactly the last one saved before the kill,
+// never the one being written nor a torn one, and the next launch starts on it without a word.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> Read_File(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Game_Run {
+    int status = 0;
+    std::string errors;
+    bool killed() const { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
+    bool exitedWell() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+};
+
+// Runs the game headless on the script and store with these extra environment entries.
+Game_Run Play(const fs::path& script, const fs::path& store, const std::vector<std::string>& env, const fs::path& errors) {
+    std::vector<std::string> entries = env;
+    entries.push_back(std::string("LD_PRELOAD=") + ISLAND_KILL_AT_LIBRARY);
+    entries.push_back("ISLAND_KILL_STORE=" + store.string());
+    // The preloaded library comes before the sanitizer's runtime, and the kill leaves no leak report.
+    entries.push_back("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0");
+    std::vector<char*> envp;
+    for (auto& e : entries) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args = {ISLAND_BINARY, "--headless", "--seed", "1", "--store", store.string(), "--script",
+                                     script.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(err, 2);
+        dup2(out, 1);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    ::close(err);
+    ::close(out);
+    Game_Run run;
+    waitpid(pid, &run.status, 0);
+    run.errors = Read_File(errors).value_or("");
+    return run;
+}
+
+// A first launch, the shop, a reward, a purchase and a trip to the background.
+constexpr const char* kShortGame =
+    "until Main_Screen 120\nwait 4\ntap Shop_Button\nwait 2\ntap Item_Tab\nreward\nwait 1\n"
+    "tap Item_Button[0]\nwait 1\ntap Item_Button[3]\nwait 1\nbackground\nforeground\nwait 1\nquit\n";
+
+}  // namespace
+
+TEST(Reliability, TheGameKilledBeforeEachIOCallOfASaveRestartsFromTheLastSave) {
+    const fs::path dir = fs::temp_directory_path() / ("island-sigkill-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "reference");
+    const fs::path script = dir / "game.txt", store = dir / "settings.dat", errors = dir / "errors.txt";
+    std::ofstream(script) << kShortGame;
+    std::ofstream(dir / "quit.txt") << "quit\n";
+
+    // The whole game once, keeping every file it saves, in order.
+    Game_Run reference = Play(script, store, {"ISLAND_KILL_RECORD=" + (dir / "reference").string()}, errors);
+    ASSERT_TRUE(reference.exitedWell()) << reference.errors;
+    long calls = 0;
+    std::sscanf(reference.errors.substr(reference.errors.rfind("store io calls ")).c_str(), "store io calls %ld", &calls);
+    ASSERT_GT(calls, 20) << "positive control: the game saved several times\n" << reference.errors;
+    EXPECT_EQ(reference.errors.find("settings"), std::string::npos) << reference.errors;
+
+    int points = 0;
+    for (long at = 1; at <= calls; ++at) {
+        SCOPED_TRACE(testing::Message() << "killed before store I/O call " << at);
+        fs::remove_all(dir / "kill");
+        fs::create_directories(dir / "kill");
+        fs::remove(store);
+        fs::remove(store.string() + ".tmp");
+        Game_Run killed = Play(script, store, {"ISLAND_KILL_AT=" + std::to_string(at), "ISLAND_KILL_RECORD=" + (dir / "kill").string()},
+                          errors);
+        // The writer may take two steps' changes in one save when the machine is busy, so a run
+        // can make fewer calls than the first one did.
+        if (killed.exitedWell()) continue;
+        ASSERT_TRUE(killed.killed()) << killed.errors;
+        ++points;
+        // Saves renamed into place before the kill; the file must be the last of them.
+        long saved = 0;
+        while (fs::exists(dir / "kill" / std::to_string(saved + 1))) ++saved;
+        std::optional<std::string> left = Read_File(store);
+        if (saved == 0) {
+            EXPECT_FALSE(left.has_value()) << "a file before the first save";
+        } else {
+            EXPECT_EQ(left, Read_File(dir / "kill" / std::to_string(saved))) << "not the last save, " << saved;
+        }
+        Game_Run again = Play(dir / "quit.txt", store, {}, errors);
+        EXPECT_TRUE(again.exitedWell()) << again.errors;
+        EXPECT_EQ(again.errors.find("settings"), std::string::npos) << "the launch after the kill mended: " << again.errors;
+    }
+    EXPECT_GT(points, calls / 2) << "positive control: most calls were kill points";
+    fs::remove_all(dir);
+    std::printf("reliability sigkill_points %d\n", points);
+}
