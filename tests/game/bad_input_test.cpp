@@ -149,6 +149,8 @@ TEST(Reliability, RandomCommandLinesAndScriptsAreTakenOrRefusedWithTheirReason) 
 }
 
 TEST(Reliability, AStoreThatCannotBeWrittenWarnsWhilePlayGoesOnAndLosesNothing) {
+    // Saves on the game thread, so that none is under way when the disk is looked at.
+    engine::SettingsStore::setSaveHook(nullptr, true);
     // A saved game, then a launch on a disk that has filled up since.
     GameHarness h;
     h.boot();
@@ -192,4 +194,5 @@ TEST(Reliability, AStoreThatCannotBeWrittenWarnsWhilePlayGoesOnAndLosesNothing) 
     EXPECT_NE(errors.find("settings not saved"), std::string::npos) << errors;
     EXPECT_EQ(isTotalCoin.load(), 70);
     EXPECT_FALSE(std::filesystem::exists("/proc/island-saves"));
+    engine::SettingsStore::setSaveHook(nullptr);
 }
