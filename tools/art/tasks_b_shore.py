@@ -285,7 +285,7 @@ def make_throwing_sea():
               wrapped(rnd, 30, BACK_WATER + 20, BOTTOM - 10, wave))
     save_full("IG_BV_Water_Top",
               linear_gradient("bt_front", [(0, SEA), (1, DEEP_SEA)], y1=TOP_WATER, y2=BOTTOM, user_space=True),
-              crest(TOP_WATER, 12, 128, "url(#bt_front)", opacity=0.82, sw=5),
+              crest(TOP_WATER, 12, 128, "url(#bt_front)", sw=5),
               wrapped(rnd, 26, TOP_WATER + 30, BOTTOM - 10, wave),
               wrapped(rnd, 8, TOP_WATER + 60, BOTTOM - 40,
                       lambda x, y, k: ellipse(x, y, 40 + 60 * k, 8 + 8 * k, lighter(SEA, 0.25),
