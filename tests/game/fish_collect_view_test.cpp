@@ -2,8 +2,6 @@
 // throws, the panda's hand, the miss and its popup, the shop on an empty tool, and each way home.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,25 +11,13 @@
 #include "game/hand_indication.h"
 #include "game/screen_map.h"
 #include "game/tasks/fish_collect_view.h"
+#include "harness/draws.h"
 #include "harness/game_harness.h"
 
 namespace {
 
 using engine::Vec2;
 using View = FishCollect_View;
-
-// Draws these numbers in order, then rest for ever.
-void Script_Draws(std::vector<uint32_t> first, uint32_t rest = 0) {
-    auto queue = std::make_shared<std::deque<uint32_t>>(first.begin(), first.end());
-    engine::scriptRandom([queue, rest] {
-        if (queue->empty()) return rest;
-        uint32_t next = queue->front();
-        queue->pop_front();
-        return next;
-    });
-}
-
-bool Input_On() { return engine::Director::shared().getEventDispatcher().isEnabled(); }
 
 const std::string kFailText = "You didn\u2019t catch anything. \n Better luck next time.";
 // Open water, clear of every button and popup.

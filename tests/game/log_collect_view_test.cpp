@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <functional>
-#include <memory>
 
 #include "engine/assets.h"
 #include "engine/director.h"
@@ -14,24 +12,12 @@
 #include "game/globals.h"
 #include "game/hand_indication.h"
 #include "game/tasks/log_collect_view.h"
+#include "harness/draws.h"
 #include "harness/game_harness.h"
 
 namespace {
 
 using engine::Vec2;
-
-// Draws these numbers in order, then rest for ever.
-void Script_Draws(std::vector<uint32_t> first, uint32_t rest = 0) {
-    auto queue = std::make_shared<std::deque<uint32_t>>(first.begin(), first.end());
-    engine::scriptRandom([queue, rest] {
-        if (queue->empty()) return rest;
-        uint32_t next = queue->front();
-        queue->pop_front();
-        return next;
-    });
-}
-
-bool Input_On() { return engine::Director::shared().getEventDispatcher().isEnabled(); }
 
 struct LogCollectTest : ::testing::Test {
     void SetUp() override {
