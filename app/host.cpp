@@ -11,11 +11,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <thread>
+#include <random>
 
 #include "app/desktop_services.h"
 #include "app/dump.h"
 #include "app/options.h"
+#include "app/recorder.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "app/window_loop.h"
@@ -94,17 +95,15 @@ bool checkStorePath(const std::filesystem::path& path, std::string& error) {
     return false;
 }
 
-ScriptHost scriptHost(Session& session, std::atomic<bool>& quit, std::function<bool(const std::string&)> screenshot) {
-    auto& director = engine::Director::shared();
+ScriptHost scriptHost(GameInput& input, std::atomic<bool>& quit, std::function<bool(const std::string&)> screenshot) {
     ScriptHost h;
-    h.touchBegan = [&director](engine::Vec2 p) { director.touchBegan(p); };
-    h.touchMoved = [&director](engine::Vec2 p) { director.touchMoved(p); };
-    h.touchEnded = [&director](engine::Vec2 p) { director.touchEnded(p); };
-    h.keyBack = [&director] { director.keyReleased(engine::kKeyBack); };
-    h.background = [&session] { session.background(); };
-    h.foreground = [&session] { session.foreground(); };
-    // The phone delivers the reward from a thread of its own.
-    h.reward = [] { std::thread([] { AfterWatchAdsReward2(); }).join(); };
+    h.touchBegan = [&input](engine::Vec2 p) { input.touchBegan(p); };
+    h.touchMoved = [&input](engine::Vec2 p) { input.touchMoved(p); };
+    h.touchEnded = [&input](engine::Vec2 p) { input.touchEnded(p); };
+    h.keyBack = [&input] { input.keyBack(); };
+    h.background = [&input] { input.background(); };
+    h.foreground = [&input] { input.foreground(); };
+    h.reward = [&input] { input.reward(); };
     h.dump = [] { std::fputs(dumpState().c_str(), stdout); };
     h.quit = [&quit] { quit = true; };
     h.screenshot = std::move(screenshot);
@@ -130,7 +129,8 @@ int runHeadless(const Options& options, std::vector<Command> script) {
     std::atomic<bool> quit{false};
     DesktopServices services([&quit] { quit = true; });
     Session session(launchSettings(options, services, nullptr));
-    ScriptRunner runner(std::move(script), scriptHost(session, quit, [](const std::string& file) {
+    GameInput input(session, nullptr);
+    ScriptRunner runner(std::move(script), scriptHost(input, quit, [](const std::string& file) {
                             return engine::renderOffscreenScreenshot(file, kWindowWidth, kWindowHeight);
                         }));
     auto& director = engine::Director::shared();
@@ -192,7 +192,7 @@ void updateWindowSize(SDL_Window* window) {
 }
 
 // Handles one SDL event; returns false when the window closes.
-bool handleEvent(const SDL_Event& e, Session& session, SDL_Window* window) {
+bool handleEvent(const SDL_Event& e, GameInput& input, SDL_Window* window) {
     auto& director = engine::Director::shared();
     auto at = [&](int x, int y) {
         return director.windowToDesign({static_cast<float>(x), static_cast<float>(y)});
@@ -201,17 +201,16 @@ bool handleEvent(const SDL_Event& e, Session& session, SDL_Window* window) {
         case SDL_QUIT:
             return false;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) director.touchBegan(at(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) input.touchBegan(at(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.state & SDL_BUTTON_LMASK) director.touchMoved(at(e.motion.x, e.motion.y));
+            if (e.motion.state & SDL_BUTTON_LMASK) input.touchMoved(at(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) director.touchEnded(at(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) input.touchEnded(at(e.button.x, e.button.y));
             break;
         case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)
-                director.keyReleased(engine::kKeyBack);
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE) input.keyBack();
             if (e.key.keysym.sym == SDLK_F11) {
                 bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -221,9 +220,9 @@ bool handleEvent(const SDL_Event& e, Session& session, SDL_Window* window) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: updateWindowSize(window); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED: session.background(); break;
+                case SDL_WINDOWEVENT_MINIMIZED: input.background(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: session.foreground(); break;
+                case SDL_WINDOWEVENT_RESTORED: input.foreground(); break;
                 default: break;
             }
             break;
@@ -235,8 +234,8 @@ bool handleEvent(const SDL_Event& e, Session& session, SDL_Window* window) {
 
 class SdlWindowPort : public WindowPort {
 public:
-    SdlWindowPort(Session& session, const Window& window, engine::Renderer& renderer)
-        : session_(session), window_(window), renderer_(renderer) {}
+    SdlWindowPort(GameInput& input, const Window& window, engine::Renderer& renderer)
+        : input_(input), window_(window), renderer_(renderer) {}
 
     bool handleEvents(double waitSeconds) override {
         SDL_Event e;
@@ -244,7 +243,7 @@ public:
                    : waitSeconds < 0 ? SDL_WaitEvent(&e) != 0
                                      : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(waitSeconds * 1000))) != 0;
         while (got) {
-            if (!handleEvent(e, session_, window_.window())) return false;
+            if (!handleEvent(e, input_, window_.window())) return false;
             got = SDL_PollEvent(&e) != 0;
         }
         return true;
@@ -255,19 +254,20 @@ public:
     }
 
     void drawFrame() override {
+        input_.reachFrame();
         engine::Director::shared().render(renderer_);
         SDL_RenderPresent(window_.renderer());
     }
 
 private:
-    Session& session_;
+    GameInput& input_;
     const Window& window_;
     engine::Renderer& renderer_;
 };
 
 // The window outlives the session, so the game lets go of its textures, sounds and fonts while
 // SDL is still there to free them.
-int runWindowed(const Options& options, std::optional<std::vector<Command>> script) {
+int runWindowed(const Options& options, std::optional<std::vector<Command>> script, Recorder* recorder) {
     Window window;
     if (!window.opened()) {
         std::fprintf(stderr, "island: cannot open a window: %s\n", SDL_GetError());
@@ -277,16 +277,23 @@ int runWindowed(const Options& options, std::optional<std::vector<Command>> scri
     std::atomic<bool> quit{false};
     DesktopServices services([&quit] { quit = true; });
     Session session(launchSettings(options, services, engine::createSdlMixerBackend()));
+    GameInput input(session, recorder);
     auto renderer = engine::createSdlRenderer(window.renderer(), engine::Director::shared().getWinSize());
     std::optional<ScriptRunner> runner;
     if (script) {
-        runner.emplace(std::move(*script), scriptHost(session, quit, [&renderer](const std::string& file) {
+        runner.emplace(std::move(*script), scriptHost(input, quit, [&renderer](const std::string& file) {
             return renderer->saveScreenshot(file);
         }));
     }
-    SdlWindowPort port(session, window, *renderer);
+    SdlWindowPort port(input, window, *renderer);
     runWindowLoop(session, runner ? &*runner : nullptr, port, quit);
-    return runner ? finishScript(*runner) : 0;
+    input.reachFrame();
+    int code = runner ? finishScript(*runner) : 0;
+    if (recorder && !recorder->error().empty()) {
+        std::fprintf(stderr, "island: %s; the recording ends early\n", recorder->error().c_str());
+        return 1;
+    }
+    return code;
 }
 
 }  // namespace
@@ -321,6 +328,17 @@ int runHost(int argc, char** argv) {
         std::fprintf(stderr, "island: %s\n", error.c_str());
         return 2;
     }
+    // A recording replays only with its seed, so a run without one draws its own.
+    std::unique_ptr<Recorder> recorder;
+    if (!options->recordPath.empty()) {
+        if (!options->seed) options->seed = std::random_device{}();
+        recorder = Recorder::open(options->recordPath, *options->seed, options->storePath, options->scriptPath,
+                                  [] { return engine::Director::shared().getFrameIndex(); }, error);
+        if (!recorder) {
+            std::fprintf(stderr, "island: %s\n", error.c_str());
+            return 2;
+        }
+    }
     engine::trace::setEnabled(options->trace);
 
     SdlLibraries sdl(options->headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -328,7 +346,7 @@ int runHost(int argc, char** argv) {
         std::fprintf(stderr, "island: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    return options->headless ? runHeadless(*options, std::move(*script)) : runWindowed(*options, std::move(script));
+    return options->headless ? runHeadless(*options, std::move(*script)) : runWindowed(*options, std::move(script), recorder.get());
 }
 
 }  // namespace app

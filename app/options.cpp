@@ -15,12 +15,14 @@ bool parseSeed(const std::string& text, uint32_t& out) {
 }  // namespace
 
 const char* usageText() {
-    return "usage: island [--headless] [--seed N] [--store PATH] [--script FILE] [--trace]\n"
+    return "usage: island [--headless] [--seed N] [--store PATH] [--script FILE] [--record FILE] [--trace]\n"
            "  --headless     no window, no audio device; runs the script on the virtual clock as fast as it can\n"
            "                 (needs --script)\n"
            "  --seed N       seeds the random sources (0 .. 4294967295) so a run can be repeated\n"
            "  --store PATH   the settings file that keeps progress\n"
            "  --script FILE  timed input, one command a line (see README)\n"
+           "  --record FILE  writes the game played in the window as a script that replays it, its seed\n"
+           "                 on the first line (a random one without --seed)\n"
            "  --trace        one line per event on stdout, stamped with the virtual time\n";
 }
 
@@ -62,6 +64,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("a file path");
             if (!v) return std::nullopt;
             o.scriptPath = *v;
+        } else if (a == "--record") {
+            const std::string* v = value("a file path");
+            if (!v) return std::nullopt;
+            o.recordPath = *v;
         } else {
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;
@@ -69,6 +75,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.headless && o.scriptPath.empty() && !o.help) {
         error = "--headless needs --script";
+        return std::nullopt;
+    }
+    if (o.headless && !o.recordPath.empty() && !o.help) {
+        error = "--record writes down a game played in the window; it does not go with --headless";
         return std::nullopt;
     }
     return o;

@@ -13,6 +13,7 @@ struct Options {
     std::optional<uint32_t> seed;
     std::string storePath;
     std::string scriptPath;
+    std::string recordPath;
     bool trace = false;
     bool help = false;
 };

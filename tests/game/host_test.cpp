@@ -14,6 +14,10 @@ TEST(HostOptions, AcceptsTheDocumentedFlags) {
     EXPECT_EQ(o->storePath, "/tmp/s.dat");
     EXPECT_EQ(o->scriptPath, "x.txt");
     EXPECT_TRUE(o->trace);
+    auto recorded = app::parseOptions({"--record", "r.txt", "--script", "x.txt"}, error);
+    ASSERT_TRUE(recorded) << error;
+    EXPECT_EQ(recorded->recordPath, "r.txt");
+    EXPECT_FALSE(recorded->seed) << "the recording draws its seed when the game starts";
 }
 
 TEST(HostOptions, RefusesBadArguments) {
@@ -28,6 +32,9 @@ TEST(HostOptions, RefusesBadArguments) {
         {"--store", "/tmp/saves/"}, // a folder, not a file
         {"--script", ""},           //
         {"--fullscreen"},           // unknown
+        {"--record"},               //
+        {"--record", ""},           //
+        {"--headless", "--script", "x.txt", "--record", "r.txt"},  // records only a game in the window
     };
     for (const auto& args : bad) {
         std::string error;

@@ -1,0 +1,191 @@
+#include "app/recorder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "game/host/obj_class.h"
+
+namespace app {
+
+namespace {
+
+// The longest wait a script takes is a day; longer pauses are written as several.
+constexpr uint64_t kFramesInLongestWait = 24 * 60 * 60 * 60;
+
+// Nine decimals keep a replay on the frame however long the pause. The text never gets shorter
+// as the frames grow, so the wait after the last event can be written over in place.
+std::string waitLines(uint64_t frames) {
+    std::string out;
+    for (; frames > kFramesInLongestWait; frames -= kFramesInLongestWait) out += "wait 86400.000000000\n";
+    if (frames == 0) return out;
+    char line[48];
+    std::snprintf(line, sizeof line, "wait %.9f\n", static_cast<double>(frames) * engine::kFrameInterval);
+    return out + line;
+}
+
+// The same file, also when neither is there yet or one is a link to the other.
+bool isSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec, ecA, ecB;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    auto fullA = std::filesystem::weakly_canonical(a, ecA), fullB = std::filesystem::weakly_canonical(b, ecB);
+    return !ecA && !ecB && fullA == fullB;
+}
+
+// A dragging mouse can leave the window; a finger cannot leave the screen.
+engine::Vec2 insideWindow(engine::Vec2 p) {
+    engine::Size size = engine::Director::shared().getWinSize();
+    return {std::clamp(p.x, 0.0f, size.width), std::clamp(p.y, 0.0f, size.height)};
+}
+
+// The replay starts from the saved game this run starts from: a copy of it goes beside the
+// recording (and an older copy goes when there is no saved game yet).
+bool copyStartingStore(const std::filesystem::path& store, const std::filesystem::path& copy, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(store, ec)) {
+        std::filesystem::remove(copy, ec);
+        return true;
+    }
+    if (std::filesystem::copy_file(store, copy, std::filesystem::copy_options::overwrite_existing, ec)) return true;
+    error = "cannot copy the saved game " + store.string() + " beside the recording as " + copy.string() + ": " +
+            ec.message();
+    return false;
+}
+
+}  // namespace
+
+std::filesystem::path Recorder::storeCopyOf(const std::filesystem::path& recording) {
+    return recording.string() + ".store";
+}
+
+std::unique_ptr<Recorder> Recorder::open(const std::filesystem::path& path, uint32_t seed,
+                                         const std::filesystem::path& store, const std::filesystem::path& script,
+                                         std::function<uint64_t()> frames, std::string& error) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (status.type() != std::filesystem::file_type::not_found && !std::filesystem::is_regular_file(status)) {
+        error = "the recording " + path.string() + " is not a regular file";
+        return nullptr;
+    }
+    const std::filesystem::path copy = storeCopyOf(path);
+    for (const auto& mine : {path, copy}) {
+        for (const auto& theirs : {store, script}) {
+            if (theirs.empty() || !isSameFile(mine, theirs)) continue;
+            error = "the recording would write over " + theirs.string() + ", which this run uses";
+            return nullptr;
+        }
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot write the recording " + path.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    std::unique_ptr<Recorder> recorder(new Recorder(fd, path, std::move(frames)));
+    if (!copyStartingStore(store, copy, error)) return nullptr;
+    recorder->event("# seed: " + std::to_string(seed));
+    if (!recorder->error().empty()) {
+        error = recorder->error();
+        return nullptr;
+    }
+    return recorder;
+}
+
+Recorder::Recorder(int fd, std::filesystem::path path, std::function<uint64_t()> frames)
+    : fd_(fd), path_(std::move(path)), frames_(std::move(frames)) {}
+
+Recorder::~Recorder() { ::close(fd_); }
+
+std::string Recorder::point(engine::Vec2 p) {
+    // The shortest text that reads back as the same float.
+    char text[64];
+    char* end = std::to_chars(text, text + sizeof text, p.x).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, text + sizeof text, p.y).ptr;
+    return std::string(text, end);
+}
+
+void Recorder::event(const std::string& line) {
+    uint64_t now = frames_();
+    std::string text = waitLines(now - lastEventFrame_) + line + "\n";
+    if (!writeAtEnd(text)) return;
+    end_ += static_cast<off_t>(text.size());
+    lastEventFrame_ = now;
+    waitOnDisk_ = 0;
+}
+
+void Recorder::reachFrame() {
+    uint64_t waited = frames_() - lastEventFrame_;
+    if (waited != waitOnDisk_ && writeAtEnd(waitLines(waited))) waitOnDisk_ = waited;
+}
+
+// Writes text from the end of the last event on, over the wait that may stand there (text is
+// never shorter than it); once a write has failed nothing more is written.
+bool Recorder::writeAtEnd(const std::string& text) {
+    if (!error_.empty()) return false;
+    for (size_t done = 0; done < text.size();) {
+        ssize_t n = ::pwrite(fd_, text.data() + done, text.size() - done, end_ + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error_ = "cannot write the recording " + path_.string() + ": " + std::strerror(n < 0 ? errno : EIO);
+            engine::note(error_ + "; the game goes on unrecorded");
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void GameInput::touchBegan(engine::Vec2 p) {
+    p = insideWindow(p);
+    if (recorder_) recorder_->touchBegan(p);
+    engine::Director::shared().touchBegan(p);
+}
+
+void GameInput::touchMoved(engine::Vec2 p) {
+    p = insideWindow(p);
+    if (recorder_) recorder_->touchMoved(p);
+    engine::Director::shared().touchMoved(p);
+}
+
+void GameInput::touchEnded(engine::Vec2 p) {
+    p = insideWindow(p);
+    if (recorder_) recorder_->touchEnded(p);
+    engine::Director::shared().touchEnded(p);
+}
+
+void GameInput::keyBack() {
+    if (recorder_) recorder_->keyBack();
+    engine::Director::shared().keyReleased(engine::kKeyBack);
+}
+
+// Only a real change is written: the window may say twice that it lost the focus.
+void GameInput::background() {
+    if (session_.inBackground()) return;
+    if (recorder_) recorder_->background();
+    session_.background();
+}
+
+void GameInput::foreground() {
+    if (!session_.inBackground()) return;
+    if (recorder_) recorder_->foreground();
+    session_.foreground();
+}
+
+void GameInput::reward() {
+    if (recorder_) recorder_->reward();
+    std::thread([] { AfterWatchAdsReward2(); }).join();
+}
+
+void GameInput::reachFrame() {
+    if (recorder_) recorder_->reachFrame();
+}
+
+}  // namespace app
