@@ -14,7 +14,9 @@
 #include "game/menus/congratulation_view.h"
 #include "game/menus/deth_view.h"
 #include "game/menus/leave_game.h"
+#include "game/tasks/bottle_send_view.h"
 #include "game/tasks/fish_collect_view.h"
+#include "game/tasks/raft_making_view.h"
 #include "game/tasks/sleep_view.h"
 #include "harness/game_harness.h"
 
@@ -123,6 +125,40 @@ void play_the_fishing(GameHarness& h) {
     ASSERT_TRUE(h.runUntil("Play_Area", 1.5));
 }
 
+// The raft built from nothing to the finished raft, asking for logs once, then a message sent in
+// a bottle and thrown.
+void play_the_raft_and_bottles(GameHarness& h) {
+    Save_Key(Key::RaftStatus, 0);
+    MPRemainLifeINT[1] = 0;
+    show(h, RaftMaking_View::createScene(), 2.5);
+    h.tap("Obtain_Popup");
+    // The thirteenth part still asks for a log in stock, though it uses none.
+    MPRemainLifeINT[1] = RaftMaking_View::kLastLogStage + 1;
+    auto* raft = h.show<RaftMaking_View>();
+    for (int stage = 1; stage <= kRaftStages; ++stage) {
+        h.step(1.1);
+        h.drag(h.centreOf("Raft_Piece"), h.centreOf("Raft_Sprite"), 0.2);
+    }
+    h.step(1.3);
+    ASSERT_TRUE(raft->Done_Popup->isVisible());
+    h.tap("Done_Popup");
+    h.step(0.3);
+    h.tap("Btn_Done");
+    ASSERT_TRUE(h.runUntil("Play_Area", 1.5));
+    Save_Key(Key::RaftDone, false);
+
+    show(h, BottleSend_View::createScene(), 1.0);
+    h.drag(h.centreOf("Msg_Card[1]"), h.centreOf("Bottle_Sprite"), 0.2);
+    h.step(1.3);
+    h.tap("Btn_Done");
+    ASSERT_TRUE(h.runUntil("BottleThrou_View", 2.5));
+    h.step(8.0);
+    h.tapAt({512, 400});
+    h.step(1.3);
+    h.tap("Obtain_Popup");
+    ASSERT_TRUE(h.runUntil("Play_Area", 1.5));
+}
+
 }  // namespace
 
 TEST(Assets, EveryScreenFindsAllItsAssets) {
@@ -145,6 +181,7 @@ TEST(Assets, EveryScreenFindsAllItsAssets) {
     play_the_hub(h);
     play_the_rest(h);
     play_the_fishing(h);
+    play_the_raft_and_bottles(h);
     for (int type = 1; type <= 4; ++type) {
         h.show(Deth_View::createScene(type));
         h.step(1.5);

@@ -23,8 +23,8 @@ from kit import *  # noqa: F401,F403,E402  (palette and helpers)
 from kit import _num  # noqa: E402
 import jack  # noqa: E402
 from menus import (  # noqa: E402
-    BOTTOM, BTN_WIDE, GREEN, GREY, TOP, W, header_badge, icon_button, icon_drop, icon_fish, icon_flame, icon_logs,
-    icon_moon, icon_raft, rain, save, save_full, wave_marks,
+    BOTTOM, BTN_WIDE, GREEN, GREY, TOP, W, header_badge, icon_bottle, icon_button, icon_drop, icon_fish, icon_flame,
+    icon_logs, icon_moon, icon_raft, rain, save, save_full, wave_marks,
 )
 
 
@@ -262,17 +262,6 @@ def make_rain():
 # the count above it, the bar on the right.  Drawn 96 wide, widened to 120.
 LIFE_W, LIFE_H = 120, 90
 LIFE_NARROW = LIFE_W / BTN_WIDE
-
-
-def icon_bottle(cx, cy, s=1.0):
-    glass = "#7FCFA8"
-    body = [(cx - 12 * s, cy - 6 * s), (cx - 5 * s, cy - 14 * s), (cx - 5 * s, cy - 24 * s), (cx + 5 * s, cy - 24 * s),
-            (cx + 5 * s, cy - 14 * s), (cx + 12 * s, cy - 6 * s), (cx + 12 * s, cy + 26 * s), (cx - 12 * s, cy + 26 * s)]
-    return group([path(rounded_poly(body, 4 * s), glass),
-                  rect(cx - 6 * s, cy - 32 * s, 12 * s, 9 * s, WOOD, rx=2 * s, outline=DARK_WOOD, sw=2),
-                  path(rounded_poly([(cx - 7 * s, cy + 2 * s), (cx + 7 * s, cy - 2 * s), (cx + 8 * s, cy + 18 * s),
-                                     (cx - 6 * s, cy + 21 * s)], 2 * s), PANEL, outline=darker(PANEL, 0.6), sw=2),
-                  highlight(cx - 6 * s, cy + 4 * s, 2.5 * s, 12 * s, opacity=0.55)], rotate(18, cx, cy))
 
 
 def icon_rest(cx, cy, s=1.0):

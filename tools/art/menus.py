@@ -543,14 +543,15 @@ def icon_logs(cx, cy, s=1.0):
     return "".join(out)
 
 
-def icon_shell(cx, cy, s=1.0):
-    out = [path("M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Z" % (
-        cx - 26 * s, cy + 14 * s, cx - 26 * s, cy - 26 * s, cx, cy - 26 * s, cx + 26 * s, cy - 26 * s,
-        cx + 26 * s, cy + 14 * s), SHELL)]
-    for dx in (-14, -5, 5, 14):
-        out.append(line(cx, cy + 16 * s, cx + dx * 1.5 * s, cy - 18 * s, darker(SHELL, 0.75), sw=2))
-    out.append(rect(cx - 8 * s, cy + 10 * s, 16 * s, 10 * s, SHELL, rx=3 * s))
-    return "".join(out)
+def icon_bottle(cx, cy, s=1.0):
+    glass = "#7FCFA8"
+    body = [(cx - 12 * s, cy - 6 * s), (cx - 5 * s, cy - 14 * s), (cx - 5 * s, cy - 24 * s), (cx + 5 * s, cy - 24 * s),
+            (cx + 5 * s, cy - 14 * s), (cx + 12 * s, cy - 6 * s), (cx + 12 * s, cy + 26 * s), (cx - 12 * s, cy + 26 * s)]
+    return group([path(rounded_poly(body, 4 * s), glass),
+                  rect(cx - 6 * s, cy - 32 * s, 12 * s, 9 * s, WOOD, rx=2 * s, outline=DARK_WOOD, sw=2),
+                  path(rounded_poly([(cx - 7 * s, cy + 2 * s), (cx + 7 * s, cy - 2 * s), (cx + 8 * s, cy + 18 * s),
+                                     (cx - 6 * s, cy + 21 * s)], 2 * s), PANEL, outline=darker(PANEL, 0.6), sw=2),
+                  highlight(cx - 6 * s, cy + 4 * s, 2.5 * s, 12 * s, opacity=0.55)], rotate(18, cx, cy))
 
 
 def icon_drop(cx, cy, s=1.0, fill="#4FB3EA"):
@@ -716,7 +717,7 @@ def make_quit_dialog():
 # ====================================================================== popups
 
 # number: (icon, badge ring colour)
-OBTAIN_ICONS = {1: (icon_logs, WOOD), 2: (icon_shell, "#E88E7A"), 3: (icon_drop, SEA), 4: (icon_fish, FIRE),
+OBTAIN_ICONS = {1: (icon_logs, WOOD), 2: (icon_bottle, "#4FA88A"), 3: (icon_drop, SEA), 4: (icon_fish, FIRE),
                 5: (icon_flame, FIRE), 6: (icon_moon, "#8E5BD0"), 7: (icon_star, COIN),
                 8: (icon_hourglass, GREY), 9: (icon_palm, LEAF), 10: (icon_coins, COIN), 11: (icon_fin, RED)}
 
