@@ -40,6 +40,19 @@ struct RaftMakingTest : ::testing::Test {
                view->Raft_Piece->getNumberOfRunningActions() == 0;
     }
     bool Part_Gone() const { return view->Raft_Piece->getPositionX() == Hand_Indication::kOutOfSight; }
+    // The part offered in the tray, or with none (null) the logs popup in its place.
+    void Expect_Offer(const char* part) const {
+        if (part) {
+            EXPECT_TRUE(Offered());
+            EXPECT_EQ(view->Raft_Piece->getTextureName(), part);
+            EXPECT_FALSE(view->Obtain_Popup->isVisible());
+            return;
+        }
+        EXPECT_TRUE(Part_Gone());
+        EXPECT_TRUE(view->Obtain_Popup_Shown());
+        EXPECT_EQ(view->Obtain_Popup->getPosition(), Screen_Layer::Centre());
+        EXPECT_EQ(view->Obtain_Label->getString(), "Collect More Logs!");
+    }
     int Stored_Stage() const { return h.store().getInt("ILG_RaftStatus"); }
     int Stored_Logs() const { return h.store().getInt("ILG_MPRemainLifeINT1"); }
 
@@ -110,15 +123,7 @@ TEST_F(RaftMakingTest, EachDropAddsAStageAndTheLogPartsUseALogEach) {
         EXPECT_EQ(Stored_Logs(), c.logsAfter);
         EXPECT_EQ(h.store().getInt("ILG_Day"), 3) << "no day for a stage short of the last";
         h.step(1.3);
-        if (c.nextPart) {
-            EXPECT_TRUE(Offered());
-            EXPECT_EQ(view->Raft_Piece->getTextureName(), c.nextPart);
-            EXPECT_FALSE(view->Obtain_Popup->isVisible());
-        } else {
-            EXPECT_TRUE(Part_Gone());
-            EXPECT_TRUE(view->Obtain_Popup_Shown());
-            EXPECT_EQ(view->Obtain_Label->getString(), "Collect More Logs!");
-        }
+        Expect_Offer(c.nextPart);
     }
 }
 
@@ -132,15 +137,7 @@ TEST_F(RaftMakingTest, WithNoLogsOnlyTheLastTwoPartsAreOffered) {
         SCOPED_TRACE(c.stage);
         Show(c.stage, 0);
         h.step(0.3);
-        if (c.part) {
-            EXPECT_TRUE(Offered());
-            EXPECT_EQ(view->Raft_Piece->getTextureName(), c.part);
-            EXPECT_FALSE(view->Obtain_Popup->isVisible());
-        } else {
-            EXPECT_TRUE(Part_Gone());
-            EXPECT_TRUE(view->Obtain_Popup_Shown());
-            EXPECT_EQ(view->Obtain_Popup->getPosition(), Screen_Layer::Centre());
-        }
+        Expect_Offer(c.part);
     }
 }
 
