@@ -23,6 +23,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/render.h"
+#include "engine/sdl/sdl_backends.h"
 #include "engine/trace.h"
 
 namespace app {
@@ -131,7 +132,11 @@ int runHeadless(const Options& options, std::vector<Command> script) {
     Session session(launchSettings(options, services, nullptr));
     GameInput input(session, nullptr);
     ScriptRunner runner(std::move(script), scriptHost(input, quit, [](const std::string& file) {
-                            return engine::renderOffscreenScreenshot(file, kWindowWidth, kWindowHeight);
+                            auto& director = engine::Director::shared();
+                            auto renderer = engine::createOffscreenRenderer(kWindowWidth, kWindowHeight, director.getWinSize());
+                            if (!renderer) return false;
+                            director.render(*renderer);
+                            return renderer->saveScreenshot(file);
                         }));
     auto& director = engine::Director::shared();
     double hostTime = 0;

@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "engine/font.h"
 #include "engine/launch.h"
+#include "engine/sdl/sdl_backends.h"
 #include "engine/store.h"
 #include "game/app_delegate.h"
 #include "game/globals.h"
@@ -10,6 +11,7 @@
 namespace app {
 
 Session::Session(LaunchSettings settings) {
+    engine::useSdlMedia();
     engine::resetForLaunch(settings.seed);
     Reset_Globals_For_Launch();
     engine::Audio::shared().setBackend(std::move(settings.audio));

@@ -19,6 +19,7 @@
 #include "bench/memory_tour.h"
 #include "engine/assets.h"
 #include "engine/director.h"
+#include "engine/sdl/sdl_backends.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     // Both sides of every figure share these, as a game run would.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    engine::useSdlMedia();
     BenchAssets assets;
 
     // Shuffled repetitions unless the command line says otherwise (later flags win).

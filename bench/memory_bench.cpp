@@ -20,6 +20,7 @@
 #include "bench/spawn.h"
 #include "engine/director.h"
 #include "engine/render.h"
+#include "engine/sdl/sdl_backends.h"
 #include "game/globals.h"
 
 namespace bench {

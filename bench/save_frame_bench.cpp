@@ -11,6 +11,7 @@
 #include "bench/software_target.h"
 #include "engine/director.h"
 #include "engine/render.h"
+#include "engine/sdl/sdl_backends.h"
 #include "game/globals.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/render.h"
+#include "engine/sdl/sdl_backends.h"
 
 namespace {
 

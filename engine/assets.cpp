@@ -13,6 +13,19 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::unique_ptr<ImageDecoder>& imageDecoder() {
+    static std::unique_ptr<ImageDecoder> decoder = std::make_unique<NullImageDecoder>();
+    return decoder;
+}
+
+}  // namespace
+
+void setImageDecoder(std::unique_ptr<ImageDecoder> decoder) {
+    imageDecoder() = decoder ? std::move(decoder) : std::make_unique<NullImageDecoder>();
+}
+
 Image::Image(fs::path path, int width, int height) : path_(std::move(path)), width_(width), height_(height) {}
 
 Image::Image(int width, int height, std::function<std::vector<uint8_t>()> producer)
@@ -23,7 +36,7 @@ const std::vector<uint8_t>& Image::pixels() {
     decoded_ = true;
     if (producer_) {
         pixels_ = producer_();
-    } else if (!decodeImageFile(path_, width_, height_, pixels_)) {
+    } else if (!imageDecoder()->decode(path_, width_, height_, pixels_)) {
         warnOnce("picture " + path_.string() + " could not be decoded");
         pixels_.clear();
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,22 @@ public:
 
 // Reads width and height from a PNG or SVG header without decoding; false when unreadable.
 bool readImageSize(const std::filesystem::path& path, int& width, int& height);
-// Decodes a PNG or SVG file to RGBA at its own size (engine/sdl); false when it cannot.
-bool decodeImageFile(const std::filesystem::path& path, int width, int height, std::vector<uint8_t>& rgba);
+
+// Turns picture files into pixels. The engine's own decodes nothing (pictures draw as nothing);
+// engine/sdl has SDL_image's.
+class ImageDecoder {
+public:
+    virtual ~ImageDecoder() = default;
+    // RGBA rows, top to bottom, at the file's own size; false when it cannot.
+    virtual bool decode(const std::filesystem::path& path, int width, int height, std::vector<uint8_t>& rgba) = 0;
+};
+
+class NullImageDecoder : public ImageDecoder {
+public:
+    bool decode(const std::filesystem::path&, int, int, std::vector<uint8_t>&) override { return false; }
+};
+
+// Set by the host before the first picture is drawn; null puts the one that decodes nothing back.
+void setImageDecoder(std::unique_ptr<ImageDecoder> decoder);
 
 }  // namespace engine

@@ -93,7 +93,4 @@ private:
     float effectsVolume_ = 1.0f;
 };
 
-// The SDL_mixer backend (engine/sdl); returns null with a warning when no audio device opens.
-std::unique_ptr<AudioBackend> createSdlMixerBackend();
-
 }  // namespace engine

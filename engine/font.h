@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "engine/assets.h"
@@ -18,12 +19,29 @@ public:
         float offset = 0;  // outline glyphs start this many points up and left
     };
 
-    // Cached per path, size and outline; null when the file cannot be opened.
+    // Cached per path and size; null when the file cannot be opened.
     static Ref<Font> get(const std::filesystem::path& path, int size);
     // Closes every cached font; labels still holding one keep it until they go.
     static void clearCache();
     virtual float lineHeight() const = 0;
     virtual const Glyph& glyph(char32_t c, int outline) = 0;
 };
+
+// Opens font files. The engine's own opens none (labels stay empty); engine/sdl has SDL_ttf's.
+class FontLoader {
+public:
+    virtual ~FontLoader() = default;
+    // Null when the file cannot be opened.
+    virtual Ref<Font> open(const std::filesystem::path& path, int size) = 0;
+};
+
+class NullFontLoader : public FontLoader {
+public:
+    Ref<Font> open(const std::filesystem::path&, int) override { return nullptr; }
+};
+
+// Set by the host before the first label; null puts the one that opens nothing back. Clears the
+// cache.
+void setFontLoader(std::unique_ptr<FontLoader> loader);
 
 }  // namespace engine

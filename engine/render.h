@@ -8,8 +8,6 @@
 #include "engine/assets.h"
 #include "engine/math.h"
 
-struct SDL_Renderer;
-
 namespace engine {
 
 struct Quad {
@@ -37,13 +35,5 @@ public:
     bool saveScreenshot(const std::filesystem::path&) override { return false; }
     int drawCalls = 0;
 };
-
-// Draws with an SDL_Renderer (hardware or software); the design frame is stretched to the
-// renderer's whole output (exact fit). Does not own the SDL_Renderer.
-std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize);
-
-// Renders one frame of the running scene with SDL's software renderer to a PNG, without a
-// window (headless screenshots).
-bool renderOffscreenScreenshot(const std::filesystem::path& file, int width, int height);
 
 }  // namespace engine

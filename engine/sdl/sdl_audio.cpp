@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/sdl/sdl_backends.h"
 #include "engine/log.h"
 
 namespace engine {

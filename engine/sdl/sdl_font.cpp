@@ -8,6 +8,7 @@
 
 #include "engine/font.h"
 #include "engine/log.h"
+#include "engine/sdl/sdl_backends.h"
 
 namespace engine {
 
@@ -94,32 +95,21 @@ private:
     std::map<std::pair<char32_t, int>, Glyph> glyphs_;
 };
 
-std::map<std::pair<std::string, int>, Ref<Font>>& fontCache() {
-    static std::map<std::pair<std::string, int>, Ref<Font>> cache;
-    return cache;
-}
+class SdlFontLoader : public FontLoader {
+public:
+    Ref<Font> open(const std::filesystem::path& path, int size) override {
+        if (!TTF_WasInit() && TTF_Init() != 0) {
+            warnOnce(std::string("fonts unavailable: ") + TTF_GetError());
+            return nullptr;
+        }
+        if (TTF_Font* f = TTF_OpenFont(path.c_str(), size)) return Ref<Font>(new SdlFont(path.string(), size, f));
+        warnOnce("font " + path.string() + " could not be opened: " + TTF_GetError());
+        return nullptr;
+    }
+};
 
 }  // namespace
 
-void Font::clearCache() { fontCache().clear(); }
-
-Ref<Font> Font::get(const std::filesystem::path& path, int size) {
-    auto& cache = fontCache();
-    if (path.empty()) return nullptr;
-    auto key = std::make_pair(path.string(), size);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        warnOnce(std::string("fonts unavailable: ") + TTF_GetError());
-        return nullptr;
-    }
-    Ref<Font> font;
-    if (TTF_Font* f = TTF_OpenFont(path.c_str(), size)) {
-        font = Ref<Font>(new SdlFont(path.string(), size, f));
-    } else {
-        warnOnce("font " + path.string() + " could not be opened: " + TTF_GetError());
-    }
-    cache[key] = font;
-    return font;
-}
+std::unique_ptr<FontLoader> createSdlFontLoader() { return std::make_unique<SdlFontLoader>(); }
 
 }  // namespace engine

@@ -5,8 +5,11 @@
 #include <cstring>
 
 #include "engine/assets.h"
+#include "engine/sdl/sdl_backends.h"
 
 namespace engine {
+
+namespace {
 
 bool decodeImageFile(const std::filesystem::path& path, int width, int height, std::vector<uint8_t>& rgba) {
     SDL_Surface* loaded = nullptr;
@@ -29,6 +32,22 @@ bool decodeImageFile(const std::filesystem::path& path, int width, int height, s
     bool sized = converted->w == width && converted->h == height;
     SDL_FreeSurface(converted);
     return sized;
+}
+
+class SdlImageDecoder : public ImageDecoder {
+public:
+    bool decode(const std::filesystem::path& path, int width, int height, std::vector<uint8_t>& rgba) override {
+        return decodeImageFile(path, width, height, rgba);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ImageDecoder> createSdlImageDecoder() { return std::make_unique<SdlImageDecoder>(); }
+
+void useSdlMedia() {
+    setImageDecoder(createSdlImageDecoder());
+    setFontLoader(createSdlFontLoader());
 }
 
 }  // namespace engine

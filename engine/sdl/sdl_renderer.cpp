@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/director.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/sdl/sdl_backends.h"
 
 namespace engine {
 
@@ -176,28 +176,50 @@ private:
     std::unordered_map<Image*, Entry> textures_;
 };
 
+// SDL's software renderer drawing into a picture of its own.
+class OffscreenRenderer : public Renderer {
+public:
+    OffscreenRenderer(SDL_Surface* target, SDL_Renderer* soft, Size design)
+        : target_(target), soft_(soft), inner_(std::make_unique<SdlRenderer>(soft, design)) {}
+    ~OffscreenRenderer() override {
+        inner_.reset();  // its textures go before the renderer that made them
+        SDL_DestroyRenderer(soft_);
+        SDL_FreeSurface(target_);
+    }
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    void beginFrame() override { inner_->beginFrame(); }
+    void drawImage(Image& image, const Quad& quad, Color3B tint, uint8_t opacity, bool additive) override {
+        inner_->drawImage(image, quad, tint, opacity, additive);
+    }
+    void fillRect(const Rect& designRect, Color3B color, uint8_t opacity) override {
+        inner_->fillRect(designRect, color, opacity);
+    }
+    void endFrame() override { SDL_RenderPresent(soft_); }
+    bool saveScreenshot(const std::filesystem::path& file) override { return savePng(target_, file); }
+
+private:
+    SDL_Surface* target_;
+    SDL_Renderer* soft_;
+    std::unique_ptr<SdlRenderer> inner_;
+};
+
 }  // namespace
 
 std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize) {
     return std::make_unique<SdlRenderer>(sdlRenderer, designSize);
 }
 
-bool renderOffscreenScreenshot(const std::filesystem::path& file, int width, int height) {
+std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height, Size designSize) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!target) return false;
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(target);
-    bool ok = false;
-    if (soft) {
-        {
-            auto renderer = createSdlRenderer(soft, Director::shared().getWinSize());
-            Director::shared().render(*renderer);
-            SDL_RenderPresent(soft);
-        }
-        ok = savePng(target, file);
-        SDL_DestroyRenderer(soft);
+    SDL_Renderer* soft = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!soft) {
+        warn(std::string("no offscreen renderer: ") + SDL_GetError());
+        if (target) SDL_FreeSurface(target);
+        return nullptr;
     }
-    SDL_FreeSurface(target);
-    return ok;
+    return std::make_unique<OffscreenRenderer>(target, soft, designSize);
 }
 
 }  // namespace engine

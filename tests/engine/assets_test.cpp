@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/label.h"
+#include "engine/sdl/sdl_backends.h"
 #include "engine/sprite.h"
 #include "engine_fixture.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 class AssetsTest : public DirectorTest {
 protected:
+    AssetsTest() { useSdlMedia(); }
+
     // A name no other test (and no earlier run of this one in the process) has warned about.
     static std::string uniqueName(const std::string& stem) {
         static int counter = 0;

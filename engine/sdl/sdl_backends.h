@@ -1,0 +1,29 @@
+// The SDL backends of the engine's interfaces: drawing, sound, picture decoding and fonts. Only
+// hosts include this; the engine core and the game never name SDL.
+#pragma once
+
+#include <memory>
+
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/font.h"
+#include "engine/render.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// Draws with an SDL_Renderer (hardware or software); the design frame is stretched to the
+// renderer's whole output (exact fit). Does not own the SDL_Renderer.
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize);
+// Draws with SDL's software renderer into a picture of its own, without a window; its
+// saveScreenshot writes that picture (headless screenshots).
+std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height, Size designSize);
+// SDL_mixer; null with a warning when no audio device opens.
+std::unique_ptr<AudioBackend> createSdlMixerBackend();
+std::unique_ptr<ImageDecoder> createSdlImageDecoder();
+std::unique_ptr<FontLoader> createSdlFontLoader();
+// SDL_image decodes the pictures and SDL_ttf opens the fonts.
+void useSdlMedia();
+
+}  // namespace engine
