@@ -98,6 +98,15 @@ const std::vector<ScreenRow>& Rows() {
              MPRemainLifeINT[1] = 5;
          },
          [] { GameRun::step(1.0); }, Always},
+        // A message bottle sent off, spinning away.
+        {"bottle_send", Screen_Id::BottleSend_View, [] { MPRemainLifeINT[2] = 3; },
+         [] {
+             GameRun::step(1.0);
+             GameRun::tap("Btn_Done");
+         },
+         Always},
+        // The bottle afloat, sky and both wave layers moving.
+        {"bottle_throw", Screen_Id::BottleThrou_View, Nothing, [] { GameRun::step(2.0); }, Always},
         // A hop under way, the instructions read on an earlier visit.
         {"hop_game", Screen_Id::Mini_Game_RunJump_2, [] { Save_Key(Key::MiniGame, true); },
          [] {

@@ -43,6 +43,12 @@ const std::vector<uint8_t>& Image::pixels() {
     return pixels_;
 }
 
+void Image::releasePixels() {
+    if (producer_) return;
+    std::vector<uint8_t>().swap(pixels_);
+    decoded_ = false;
+}
+
 namespace {
 
 fs::path& assetRoot() {

@@ -25,6 +25,9 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // RGBA, 8 bits a channel, rows top to bottom; empty when the file does not decode.
     const std::vector<uint8_t>& pixels();
+    // Lets a picture file's decoded pixels go once a renderer holds its own copy (they are decoded
+    // again if asked for); a glyph keeps its pixels, its font may be gone by then.
+    void releasePixels();
 
 private:
     std::filesystem::path path_;

@@ -166,6 +166,8 @@ private:
             entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                               image.width(), image.height());
             if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, px.data(), image.width() * 4);
+            // The texture has its own copy: a full-window picture would otherwise be held twice.
+            if (entry.texture) image.releasePixels();
         }
         return textures_.emplace(&image, std::move(entry)).first->second.texture;
     }
