@@ -2,18 +2,16 @@
 // drifting away, and each way the two screens are left.
 #include <gtest/gtest.h>
 
-#include "engine/director.h"
 #include "game/globals.h"
 #include "game/hand_indication.h"
 #include "game/tasks/bottle_send_view.h"
 #include "game/tasks/bottle_throu_view.h"
+#include "harness/draws.h"
 #include "harness/game_harness.h"
 
 namespace {
 
 using engine::Vec2;
-
-bool Input_On() { return engine::Director::shared().getEventDispatcher().isEnabled(); }
 
 struct BottleTest : ::testing::Test {
     void SetUp() override {

@@ -2,17 +2,15 @@
 // up, the raft finished, and how the visit ends.
 #include <gtest/gtest.h>
 
-#include "engine/director.h"
 #include "game/globals.h"
 #include "game/hand_indication.h"
 #include "game/tasks/raft_making_view.h"
+#include "harness/draws.h"
 #include "harness/game_harness.h"
 
 namespace {
 
 using engine::Vec2;
-
-bool Input_On() { return engine::Director::shared().getEventDispatcher().isEnabled(); }
 
 struct RaftMakingTest : ::testing::Test {
     void SetUp() override {
