@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "bench/figures.h"
 #include "bench/game_run.h"
 #include "bench/software_target.h"
+#include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/render.h"
 #include "engine/sdl/sdl_backends.h"
@@ -259,9 +261,16 @@ void BM_ScreenEngine(benchmark::State& state, const ScreenRow& row) {
     auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
     // Every picture the measured frames draw is a texture before the clock starts, as a plain
     // program loads its textures first: the figure is the steady cost of a frame.
-    RecordBusy(row, [&renderer](engine::Image& image) { renderer->drawImage(image, {}, engine::kWhite, 0, false); });
+    // A launch starts a fresh picture cache, so the pictures are named in one run and made
+    // textures in the measured one; glyphs, small, are made as they come.
+    std::set<std::string> pictures;
+    RecordBusy(row, [&pictures](engine::Image& image) {
+        if (!image.path().empty()) pictures.insert(image.path().stem().string() + ".png");
+    });
     auto run = ShowBusy(row);
     if (!row.busy()) return state.SkipWithError("the screen never reached its busiest state");
+    for (const std::string& name : pictures)
+        if (auto image = engine::Assets::picture(name)) renderer->drawImage(*image, {}, engine::kWhite, 0, false);
     for (auto _ : state) {
         director.step(engine::kFrameInterval);
         director.render(*renderer);
