@@ -42,6 +42,8 @@ const fs::path& Work_Dir() {
         fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
         return base / ("island-store-fuzz-" + std::to_string(::getpid()));
     }();
+    static const bool cleanedAtExit = std::atexit([] { fs::remove_all(dir); }) == 0;
+    (void)cleanedAtExit;
     return dir;
 }
 
