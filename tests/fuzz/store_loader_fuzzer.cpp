@@ -15,6 +15,7 @@
 
 #include "engine/store.h"
 #include "game/globals.h"
+#include "harness/read_file.h"
 #include "harness/store_invariants.h"
 
 namespace {
@@ -26,14 +27,6 @@ void Check(bool ok, const std::string& what) {
     if (ok) return;
     std::fprintf(stderr, "store loader fuzz: %s\n", what.c_str());
     std::abort();
-}
-
-std::optional<std::string> Read_File(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // A folder of this process's own, on a RAM disk when there is one: every input is synced twice.

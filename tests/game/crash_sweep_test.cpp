@@ -22,20 +22,13 @@
 #include "game/host/obj_class.h"
 #include "harness/game_harness.h"
 #include "harness/monkey.h"
+#include "harness/read_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::SettingsStore;
 using Entries = std::map<std::string, std::string>;
-
-std::optional<std::string> Read_File(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 Entries Entries_Of(const SettingsStore& store) {
     Entries out;

@@ -11,21 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "harness/read_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> Read_File(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Game_Run {
     int status = 0;
