@@ -1,7 +1,8 @@
 #include "game/screen_map.h"
 
+#include <cstdlib>
+
 #include "engine/director.h"
-#include "engine/log.h"
 #include "game/globals.h"
 #include "game/hub/play_area.h"
 #include "game/menus/congratulation_view.h"
@@ -47,18 +48,11 @@ Ref<Scene> Create_Screen_Scene(Screen_Id screen) {
         case Screen_Id::BottleSend_View: return BottleSend_View::createScene();
         case Screen_Id::BottleThrou_View: return BottleThrou_View::createScene();
     }
-    return nullptr;
+    std::abort();  // not a Screen_Id
 }
 
-bool Replace_Screen(Screen_Id screen, float fadeSeconds) {
-    Ref<Scene> scene = Create_Screen_Scene(screen);
-    if (!scene) {
-        engine::warn("screen " + std::to_string(static_cast<int>(screen)) + " is not written yet; staying here");
-        engine::Director::shared().getEventDispatcher().setEnabled(true);
-        return false;
-    }
-    engine::Director::shared().replaceScene(std::move(scene), fadeSeconds);
-    return true;
+void Replace_Screen(Screen_Id screen, float fadeSeconds) {
+    engine::Director::shared().replaceScene(Create_Screen_Scene(screen), fadeSeconds);
 }
 
 void Replace_With_Death(int type) {

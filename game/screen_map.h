@@ -22,16 +22,16 @@ enum class Screen_Id {
     Mini_Game_RunJump_2,
     RaftMaking_View,
     BottleSend_View,
-    BottleThrou_View,
+    BottleThrou_View,  // the last: kScreenCount counts up to here
 };
+inline constexpr int kScreenCount = static_cast<int>(Screen_Id::BottleThrou_View) + 1;
 
-// A new scene of that screen; null for a screen that is not written yet.
+// A new scene of that screen.
 engine::Ref<engine::Scene> Create_Screen_Scene(Screen_Id screen);
 
 // Replaces the running scene with a new one of that screen, through a fade of that many seconds
-// (0: at the end of this frame). A screen that is not written yet leaves the running one in
-// place with input on, so the player is never stuck; false then.
-bool Replace_Screen(Screen_Id screen, float fadeSeconds = 0);
+// (0: at the end of this frame).
+void Replace_Screen(Screen_Id screen, float fadeSeconds = 0);
 
 // The death screen of that type (it picks the picture and, for 1 to 3, the reason), at once.
 void Replace_With_Death(int type);

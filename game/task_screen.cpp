@@ -55,9 +55,9 @@ void Task_Screen::EnergyUnshedul() {
     if (Guide_Hand) Guide_Hand->EnergyUnshedul_hnd();
 }
 
-bool Task_Screen::Leave_For(Screen_Id screen, float fadeSeconds) {
+void Task_Screen::Leave_For(Screen_Id screen, float fadeSeconds) {
     EnergyUnshedul();
-    return Replace_Screen(screen, fadeSeconds);
+    Replace_Screen(screen, fadeSeconds);
 }
 
 void Task_Screen::Replace_MainPA() { Leave_For(Screen_Id::Play_Area, 1.0f); }

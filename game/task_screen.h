@@ -49,7 +49,7 @@ public:
     void EnergyUnshedul();
     // Stops the countdown and leaves through a fade; false (and input on) if that screen is not
     // written yet.
-    bool Leave_For(Screen_Id screen, float fadeSeconds);
+    void Leave_For(Screen_Id screen, float fadeSeconds);
     // Back to the hub through a 1 s fade; a task that ends elsewhere overrides it.
     virtual void Replace_MainPA();
     // The back key stops the countdown and leaves for the hub through a 0.5 s fade, keeping what

@@ -627,16 +627,12 @@ void Play_Area::Raft_Button_Tapped() {
     Raft_Btn->runAction(Press_Animation(0.1f));
 }
 
-// Leaving stops the countdown and every sound of the island. A task whose screen is not written
-// yet keeps the player here as he was: countdown, rain and all.
+// Leaving stops the countdown and every sound of the island.
 void Play_Area::Leave_For_Task(Screen_Id task, const std::function<void()>& beforeLeaving) {
-    bool counting = isScheduled("Energy_Counter");
     Stop_Energy_Counter();
     Audio::shared().stopAllEffects();
     if (beforeLeaving) beforeLeaving();
-    if (Replace_Screen(task, 1.0f)) return;
-    if (counting) Start_Energy_Counter();
-    if (Rain_Sound) Rain_Sound = Audio::shared().playEffect("rain_Snd.mp3", true);
+    Replace_Screen(task, 1.0f);
 }
 
 void Play_Area::Toggle_Settings() {

@@ -190,10 +190,10 @@ TEST(SqueezedScreens, WhatSitsAtTheTopStaysWhollyInsideTheWindow) {
     }
 }
 
-TEST(ScreenMap, EachWrittenScreenBuildsItsOwnClassAndTheOthersLeaveThePlayerWhereHeIs) {
+TEST(ScreenMap, EachScreenBuildsItsOwnClass) {
     struct Case {
         Screen_Id id;
-        const char* screen;  // null: not written yet
+        const char* screen;
     };
     const Case cases[] = {
         {Screen_Id::Splace_Screen, "Splace_Screen"}, {Screen_Id::Story_View_1, "Story_View_1"},
@@ -212,13 +212,8 @@ TEST(ScreenMap, EachWrittenScreenBuildsItsOwnClassAndTheOthersLeaveThePlayerWher
         SCOPED_TRACE(static_cast<int>(c.id));
         h.show(Main_Screen::createScene());
         Screen_Layer::Touch_Disable();
-        EXPECT_EQ(Replace_Screen(c.id, 0.5f), c.screen != nullptr);
+        Replace_Screen(c.id, 0.5f);
         h.frames(1);
-        if (!c.screen) {
-            EXPECT_EQ(h.screen(), "Main_Screen");
-            EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled()) << "not left deaf";
-            continue;
-        }
         EXPECT_EQ(h.screen(), c.screen);
         EXPECT_TRUE(engine::Director::shared().isInTransition());
         EXPECT_NE(h.find(c.screen), nullptr) << "the layer carries its class name too";

@@ -12,9 +12,6 @@
 
 namespace {
 
-// Ids are plain numbers: every one the map builds a scene for is a screen, however many there are.
-constexpr int kMostScreenIds = 256;
-
 void Visible_Nodes(engine::Node* node, std::vector<engine::Node*>& out) {
     if (!node || !node->isVisible()) return;
     out.push_back(node);
@@ -49,9 +46,7 @@ Monkey::Monkey(GameHarness& h, uint32_t seed) : h_(h), seed_(seed), random_(seed
 
 std::vector<Screen_Id> Monkey::Screens() {
     std::vector<Screen_Id> screens;
-    for (int id = 0; id < kMostScreenIds; ++id) {
-        if (Create_Screen_Scene(static_cast<Screen_Id>(id))) screens.push_back(static_cast<Screen_Id>(id));
-    }
+    for (int id = 0; id < kScreenCount; ++id) screens.push_back(static_cast<Screen_Id>(id));
     return screens;
 }
 
