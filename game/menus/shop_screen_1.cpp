@@ -1,5 +1,7 @@
 #include "game/menus/shop_screen_1.h"
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "game/globals.h"
@@ -97,9 +99,10 @@ void Shop_Screen_1::Add_Coin_Display() {
     Coin_Display = Add(Sprite::create("IG_SP_CoidDisplay.png"), "Coin_Display");
     Coin_Display->setPosition(Design(513, 209));
     Window_Scaled(Coin_Display);
-    Coin_Label = Add(Label::create(Format("%d", isTotalCoin.load()), kFont, kFontSize), "Coin_Label", 0, Coin_Display);
+    Coin_Label = Add(Label::create("", kFont, kFontSize), "Coin_Label", 0, Coin_Display);
     Coin_Label->setAlignment(TextAlign::Center);
     Coin_Label->setPosition(94, 31);
+    Coin_Update();
 }
 
 // Each touchable item sits alone in a menu at the layer's origin.
@@ -181,7 +184,12 @@ void Shop_Screen_1::onButtonClickIS(WidgetButton* sender, TouchEventType type) {
     Save_Global(count);
 }
 
-void Shop_Screen_1::Coin_Update() { Coin_Label->setString(Format("%d", isTotalCoin.load())); }
+// A big balance shrinks to stay between the display's coin and its right end.
+void Shop_Screen_1::Coin_Update() {
+    constexpr float kRoom = 2 * (94 - 56);
+    Coin_Label->setString(Format("%d", isTotalCoin.load()));
+    Coin_Label->setScale(std::min(1.0f, kRoom / std::max(1.0f, Coin_Label->getContentSize().width)));
+}
 
 void Shop_Screen_1::CloseAction() {
     isShop_OpenIN = true;

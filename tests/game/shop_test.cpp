@@ -75,6 +75,21 @@ TEST_F(ShopTest, OpensFromTheMenuOnTheCoinPageAndTheTabsSwitchPages) {
     }
 }
 
+TEST(Shop, TheBalanceStaysBetweenTheDisplaysCoinAndItsEndAtAnySize) {
+    for (int coins : {0, 12345, 999999999}) {
+        SCOPED_TRACE(coins);
+        GameHarness h;
+        h.boot();
+        h.openShopFromMenu(coins);
+        const engine::Rect display = GameHarness::windowBox(*h.find("Coin_Display"));
+        const engine::Rect label = GameHarness::windowBox(*h.find("Coin_Label"));
+        const float coinRight = display.minX() + display.size.width * 56 / 190;
+        EXPECT_EQ(h.find("Coin_Label")->text(), std::to_string(coins));
+        EXPECT_GE(label.minX(), coinRight);
+        EXPECT_LE(label.maxX(), display.maxX());
+    }
+}
+
 TEST(Shop, PricesBuyExactlyWhatTheBalanceCovers) {
     struct Case {
         int coins;
