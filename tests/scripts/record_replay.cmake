@@ -4,6 +4,8 @@
 #   DRIVE "# store: TYPE KEY VALUE"   the saved game both runs start from
 #         "# expect: TEXT"            the windowed trace must contain TEXT (in this order)
 #         "# recorded: TEXT"          the recording must hold a line starting with TEXT
+include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
+
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(STRINGS "${DRIVE}" lines)
@@ -61,16 +63,7 @@ foreach(want IN LISTS recorded)
   endif()
 endforeach()
 
-set(rest "${window_trace}")
-foreach(want IN LISTS expectations)
-  string(FIND "${rest}" "${want}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the windowed run did not trace (in order): ${want}\n${window_trace}")
-  endif()
-  string(LENGTH "${want}" n)
-  math(EXPR from "${at} + ${n}")
-  string(SUBSTRING "${rest}" ${from} -1 rest)
-endforeach()
+expect_in_order("${window_trace}" "the windowed run's trace" ${expectations})
 
 play(replay replay_trace
      "${ISLAND}" --headless --seed ${seed} --trace --store "${WORK}/replay.dat" --script "${WORK}/recording.txt")

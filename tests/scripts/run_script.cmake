@@ -9,6 +9,8 @@
 # Headless unless WINDOW is set; then it runs in a window of the video driver VIDEO (with the
 # render driver RENDER when given) and the dummy audio driver. Every line the run prints on
 # stdout is a trace line (stamped with its time) or a dump line.
+include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
+
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(STRINGS "${SCRIPT}" lines)
@@ -76,16 +78,7 @@ foreach(line IN LISTS out_lines)
   endif()
 endforeach()
 
-set(rest "${out}${err}")
-foreach(want IN LISTS expectations)
-  string(FIND "${rest}" "${want}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "missing (in order): ${want}\n--- output ---\n${out}${err}")
-  endif()
-  string(LENGTH "${want}" n)
-  math(EXPR from "${at} + ${n}")
-  string(SUBSTRING "${rest}" ${from} -1 rest)
-endforeach()
+expect_in_order("${out}${err}" "the run's output" ${expectations})
 
 foreach(picture IN LISTS pictures)
   set(file "${WORK}/${picture}")
