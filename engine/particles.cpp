@@ -1,9 +1,6 @@
 #include "engine/particles.h"
 
-#include <tinyxml2.h>
-
 #include <cmath>
-#include <map>
 #include <sstream>
 
 #include "engine/log.h"
@@ -13,36 +10,28 @@ namespace engine {
 
 namespace {
 
-// A dict of <key>name</key><real|integer|string|true|false> pairs.
-bool readDict(const std::string& path, std::map<std::string, std::string>& out, std::string& error) {
-    tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
-        error = doc.ErrorStr();
+class NoParticleFileReader : public ParticleFileReader {
+public:
+    bool read(const std::filesystem::path&, Dictionary&, std::string& error) override {
+        error = "no reader for particle files";
         return false;
     }
-    const tinyxml2::XMLElement* plist = doc.FirstChildElement("plist");
-    const tinyxml2::XMLElement* dict = plist ? plist->FirstChildElement("dict") : nullptr;
-    if (!dict) {
-        error = "no <plist><dict> in the file";
-        return false;
-    }
-    for (const auto* key = dict->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
-        const auto* value = key->NextSiblingElement();
-        if (!value || !key->GetText()) {
-            error = "a key without a value";
-            return false;
-        }
-        std::string name = value->Name();
-        out[key->GetText()] = name == "true" ? "1" : name == "false" ? "0" : (value->GetText() ? value->GetText() : "");
-    }
-    return true;
+};
+
+std::unique_ptr<ParticleFileReader>& reader() {
+    static std::unique_ptr<ParticleFileReader> installed = std::make_unique<NoParticleFileReader>();
+    return installed;
 }
 
 }  // namespace
 
+void setParticleFileReader(std::unique_ptr<ParticleFileReader> r) {
+    reader() = r ? std::move(r) : std::make_unique<NoParticleFileReader>();
+}
+
 bool loadParticleSettings(const std::string& path, ParticleSettings& s, std::string& error) {
-    std::map<std::string, std::string> d;
-    if (!readDict(path, d, error)) return false;
+    ParticleFileReader::Dictionary d;
+    if (!reader()->read(path, d, error)) return false;
     auto text = [&](const char* k) -> const std::string* {
         auto it = d.find(k);
         return it == d.end() ? nullptr : &it->second;

@@ -1,6 +1,9 @@
 // Particle systems loaded from a particle file (an XML property list of emitter settings).
 #pragma once
 
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,6 +27,21 @@ struct ParticleSettings {
     float endColor[4] = {1, 1, 1, 0};
     bool additive = false;
 };
+
+// The key/value dictionary of a particle file (an XML property list, <plist><dict>), read by the
+// host's XML parser: tinyxml2 on the desktop (engine/sdl), the page's DOMParser in the browser
+// (engine/web). The engine core has none and reads every file as unreadable.
+class ParticleFileReader {
+public:
+    using Dictionary = std::map<std::string, std::string>;
+    virtual ~ParticleFileReader() = default;
+    // Each <key> with the text of the element after it, <true/> and <false/> as "1" and "0";
+    // false (and the reason) when the file is not such a dictionary.
+    virtual bool read(const std::filesystem::path& path, Dictionary& out, std::string& error) = 0;
+};
+
+// Set by the host before the first particle file is read; null puts back the one that reads nothing.
+void setParticleFileReader(std::unique_ptr<ParticleFileReader> reader);
 
 // Parses a particle file; false (and the message) when it cannot.
 bool loadParticleSettings(const std::string& path, ParticleSettings& out, std::string& error);

@@ -1,5 +1,6 @@
-// The SDL backends of the engine's interfaces: drawing, sound, picture decoding and fonts. Only
-// hosts include this; the engine core and the game never name SDL.
+// The desktop backends of the engine's interfaces: drawing, sound, picture decoding and fonts with
+// SDL, particle files with tinyxml2. Only hosts include this; the engine core and the game never
+// name SDL.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/font.h"
+#include "engine/particles.h"
 #include "engine/render.h"
 
 struct SDL_Renderer;
@@ -23,7 +25,8 @@ std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height, Size de
 std::unique_ptr<AudioBackend> createSdlMixerBackend();
 std::unique_ptr<ImageDecoder> createSdlImageDecoder();
 std::unique_ptr<FontLoader> createSdlFontLoader();
-// SDL_image decodes the pictures and SDL_ttf opens the fonts.
+std::unique_ptr<ParticleFileReader> createXmlParticleFileReader();
+// SDL_image decodes the pictures, SDL_ttf opens the fonts and tinyxml2 reads the particle files.
 void useSdlMedia();
 
 }  // namespace engine

@@ -48,6 +48,7 @@ std::unique_ptr<ImageDecoder> createSdlImageDecoder() { return std::make_unique<
 void useSdlMedia() {
     setImageDecoder(createSdlImageDecoder());
     setFontLoader(createSdlFontLoader());
+    setParticleFileReader(createXmlParticleFileReader());
 }
 
 }  // namespace engine

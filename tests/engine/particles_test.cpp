@@ -1,6 +1,7 @@
 // Particle files: what they set, what a bad one does, and how a system emits over time.
 #include "engine/particles.h"
 
+#include "engine/sdl/sdl_backends.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace engine::test {
@@ -16,8 +17,13 @@ protected:
     TempAssets assets_;
     void SetUp() override {
         DirectorTest::SetUp();
+        setParticleFileReader(createXmlParticleFileReader());
         std::filesystem::create_directories(Assets::root() / "particles");
         assets_.svg("dot", 8, 8);
+    }
+    void TearDown() override {
+        setParticleFileReader(nullptr);
+        DirectorTest::TearDown();
     }
 };
 
