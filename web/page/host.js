@@ -1,0 +1,149 @@
+// The host's own dialogs in the page, for web/web_services.cpp: the simulated rewarded video, the
+// exit question and, since a tab cannot close itself, the end card after "Quit". They are drawn
+// over the game's canvas at its scale, like the game's popups (cream panel in a wood frame, red
+// leaves, green stays). The game decides: the page only shows what it is told and reports the
+// player's choice (Module._island_host_dialog_closed, Module._island_host_quit).
+(function () {
+    "use strict";
+
+    const kDesign = { width: 1024, height: 768 };
+    let layer = null; // the dim backdrop and the stage while a dialog or the end card shows
+    let bar = null;
+    let secondsLeft = null;
+    let videoSeconds = 0;
+
+    function element(tag, className, text) {
+        const e = document.createElement(tag);
+        if (className) e.className = className;
+        if (text) e.textContent = text;
+        return e;
+    }
+
+    function button(name, caption, colour, action) {
+        const b = element("button", "island-host-button island-host-" + colour, caption);
+        b.type = "button";
+        b.dataset.name = name;
+        b.addEventListener("click", action);
+        return b;
+    }
+
+    function canvas() {
+        return (window.Module && Module.canvas) || document.querySelector("canvas");
+    }
+
+    // The stage is the 1024 x 768 design frame laid over the canvas wherever the page puts it.
+    function fitStage() {
+        if (!layer) return;
+        const stage = layer.querySelector(".island-host-stage");
+        const c = canvas();
+        const box = c ? c.getBoundingClientRect() : { left: 0, top: 0, width: innerWidth, height: innerHeight };
+        stage.style.left = box.left + "px";
+        stage.style.top = box.top + "px";
+        stage.style.transform = "scale(" + box.width / kDesign.width + "," + box.height / kDesign.height + ")";
+    }
+
+    // Shows a panel built after remove(): the one shown before is gone.
+    function open(kind, content) {
+        layer = element("div", "island-host-layer island-host-" + kind);
+        layer.dataset.dialog = kind;
+        const stage = element("div", "island-host-stage");
+        stage.appendChild(content);
+        layer.appendChild(stage);
+        document.body.appendChild(layer);
+        fitStage();
+    }
+
+    function remove() {
+        if (layer) layer.remove();
+        layer = bar = secondsLeft = null;
+    }
+
+    function panel(title, subtitle) {
+        remove();
+        const p = element("div", "island-host-panel");
+        p.setAttribute("role", "dialog");
+        p.setAttribute("aria-modal", "true");
+        p.setAttribute("aria-label", title);
+        p.appendChild(element("h2", "island-host-title", title));
+        p.appendChild(element("p", "island-host-subtitle", subtitle));
+        return p;
+    }
+
+    const dialogClosed = () => Module._island_host_dialog_closed();
+
+    // The "video": a small looping scene of the island with the time left and a bar.
+    function videoScreen() {
+        const screen = element("div", "island-host-screen");
+        screen.setAttribute("aria-hidden", "true");
+        ["sun", "sea", "island", "palm", "coin"].forEach((part) => screen.appendChild(element("div", "island-host-" + part)));
+        secondsLeft = element("div", "island-host-seconds");
+        screen.appendChild(secondsLeft);
+        return screen;
+    }
+
+    const api = {
+        // The bytes of the game's label face, for the dialogs' text.
+        useFont(bytes) {
+            const face = new FontFace("island-host-display", bytes);
+            face.load().then(
+                () => document.fonts.add(face),
+                () => console.warn("island: the dialogs' font did not load; they use the page's own")
+            );
+        },
+        showVideo(seconds) {
+            videoSeconds = seconds;
+            const p = panel("Rewarded video", "Watch it to the end for your reward");
+            p.appendChild(videoScreen());
+            const track = element("div", "island-host-track");
+            bar = element("div", "island-host-bar");
+            bar.dataset.name = "Host_Video_Progress";
+            track.appendChild(bar);
+            p.appendChild(track);
+            p.appendChild(button("Host_Video_Close", "Close", "red", dialogClosed));
+            open("video", p);
+            api.videoProgress(0);
+        },
+        videoProgress(fraction) {
+            if (!bar) return;
+            const f = Math.min(1, Math.max(0, fraction));
+            bar.style.width = f * 100 + "%";
+            secondsLeft.textContent = String(Math.max(0, Math.ceil(videoSeconds * (1 - f) - 1e-6)));
+        },
+        showExit() {
+            const p = panel("Leave the game?", "Your progress is saved");
+            const choices = element("div", "island-host-choices");
+            choices.appendChild(button("Host_Exit_Yes", "Quit", "red", () => Module._island_host_quit()));
+            choices.appendChild(button("Host_Exit_No", "Stay", "green", dialogClosed));
+            p.appendChild(choices);
+            open("exit", p);
+            // Staying is the safe answer, so Enter stays.
+            choices.lastChild.focus({ preventScroll: true });
+        },
+        showEndCard() {
+            const p = panel("Thanks for playing!", "Your island is saved in this browser.");
+            p.classList.add("island-host-end");
+            p.appendChild(button("Host_Play_Again", "Play again", "green", () => location.reload()));
+            open("end", p);
+            p.querySelector("button").focus({ preventScroll: true });
+        },
+        close() {
+            if (layer && layer.dataset.dialog !== "end") remove();
+        },
+        // Which dialog shows ("video", "exit", "end") or null, for tests.
+        showing: () => (layer ? layer.dataset.dialog : null),
+    };
+
+    // While a dialog shows, Escape and Backspace answer it as Close or Stay, and never reach the
+    // game (its back key would act once the dialog is gone).
+    function onKey(e) {
+        if (!layer || (e.key !== "Escape" && e.key !== "Backspace")) return;
+        e.preventDefault();
+        e.stopImmediatePropagation();
+        if (e.type === "keyup" && layer.dataset.dialog !== "end") dialogClosed();
+    }
+    window.addEventListener("keydown", onKey, true);
+    window.addEventListener("keyup", onKey, true);
+    window.addEventListener("resize", fitStage);
+
+    window.islandHost = api;
+})();
