@@ -36,6 +36,7 @@ const std::vector<uint8_t>& Image::pixels() {
     decoded_ = true;
     if (producer_) {
         pixels_ = producer_();
+        producer_ = nullptr;  // and what it held (a glyph's font) with it
     } else if (!imageDecoder()->decode(path_, width_, height_, pixels_)) {
         warnOnce("picture " + path_.string() + " could not be decoded");
         pixels_.clear();
@@ -44,7 +45,7 @@ const std::vector<uint8_t>& Image::pixels() {
 }
 
 void Image::releasePixels() {
-    if (producer_) return;
+    if (path_.empty()) return;
     std::vector<uint8_t>().swap(pixels_);
     decoded_ = false;
 }

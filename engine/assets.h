@@ -18,7 +18,8 @@ namespace engine {
 class Image : public RefCounted {
 public:
     Image(std::filesystem::path path, int width, int height);
-    // An image whose pixels are made on first use (a glyph).
+    // An image whose pixels are made once, on first use (a glyph); the producer, and whatever it
+    // holds, is let go of then.
     Image(int width, int height, std::function<std::vector<uint8_t>()> producer);
     int width() const { return width_; }
     int height() const { return height_; }
@@ -26,7 +27,7 @@ public:
     // RGBA, 8 bits a channel, rows top to bottom; empty when the file does not decode.
     const std::vector<uint8_t>& pixels();
     // Lets a picture file's decoded pixels go once a renderer holds its own copy (they are decoded
-    // again if asked for); a glyph keeps its pixels, its font may be gone by then.
+    // again if asked for); a made image keeps its pixels, its producer is gone.
     void releasePixels();
 
 private:

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/font.h"
@@ -49,29 +50,36 @@ std::vector<uint8_t> surfacePixels(SDL_Surface* surface) {
     return rgba;
 }
 
+// An open font file, shared by its font and by every glyph picture not yet rendered from it: a
+// picture may be drawn first after its font was let go of.
+using Face = std::shared_ptr<TTF_Font>;
+
+Face openFace(const std::string& path, int size, int outline) {
+    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    if (!f) return nullptr;
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    return Face(f, TTF_CloseFont);
+}
+
 class SdlFont : public Font {
 public:
-    SdlFont(std::string path, int size, TTF_Font* font) : path_(std::move(path)), size_(size), font_(font) {}
-    ~SdlFont() override {
-        for (auto& [w, f] : outlined_) TTF_CloseFont(f);
-        TTF_CloseFont(font_);
-    }
+    SdlFont(std::string path, int size, Face font) : path_(std::move(path)), size_(size), font_(std::move(font)) {}
 
-    float lineHeight() const override { return static_cast<float>(TTF_FontLineSkip(font_)); }
+    float lineHeight() const override { return static_cast<float>(TTF_FontLineSkip(font_.get())); }
 
     const Glyph& glyph(char32_t c, int outline) override {
         auto key = std::make_pair(c, outline);
         if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
         Glyph g;
         int minx, maxx, miny, maxy, adv = 0;
-        if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) == 0)
+        if (TTF_GlyphMetrics32(font_.get(), static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) == 0)
             g.advance = static_cast<float>(adv);
-        TTF_Font* face = fontWithOutline(outline);
+        Face face = fontWithOutline(outline);
         std::string text = utf8Of(c);
         int w = 0, h = 0;
-        if (face && TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 && w > 0 && h > 0) {
+        if (face && TTF_SizeUTF8(face.get(), text.c_str(), &w, &h) == 0 && w > 0 && h > 0) {
             g.image = make<Image>(w, h, [face, text] {
-                return surfacePixels(TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}));
+                return surfacePixels(TTF_RenderUTF8_Blended(face.get(), text.c_str(), SDL_Color{255, 255, 255, 255}));
             });
         }
         g.offset = static_cast<float>(outline);
@@ -79,19 +87,16 @@ public:
     }
 
 private:
-    TTF_Font* fontWithOutline(int outline) {
+    Face fontWithOutline(int outline) {
         if (outline == 0) return font_;
         if (auto it = outlined_.find(outline); it != outlined_.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(path_.c_str(), size_);
-        if (f) TTF_SetFontOutline(f, outline);
-        outlined_[outline] = f;
-        return f;
+        return outlined_[outline] = openFace(path_, size_, outline);
     }
 
     std::string path_;
     int size_;
-    TTF_Font* font_;
-    std::map<int, TTF_Font*> outlined_;
+    Face font_;
+    std::map<int, Face> outlined_;
     std::map<std::pair<char32_t, int>, Glyph> glyphs_;
 };
 
@@ -102,7 +107,7 @@ public:
             warnOnce(std::string("fonts unavailable: ") + TTF_GetError());
             return nullptr;
         }
-        if (TTF_Font* f = TTF_OpenFont(path.c_str(), size)) return Ref<Font>(new SdlFont(path.string(), size, f));
+        if (Face f = openFace(path.string(), size, 0)) return Ref<Font>(new SdlFont(path.string(), size, std::move(f)));
         warnOnce("font " + path.string() + " could not be opened: " + TTF_GetError());
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/font.h"
 #include "engine/label.h"
 #include "engine/sdl/sdl_backends.h"
 #include "engine/sprite.h"
@@ -131,6 +132,26 @@ TEST_F(AssetsTest, LabelHasALetterSpriteForEachVisibleCodePoint) {
     EXPECT_GT(label->getContentSize().width, 0);
     label->setOpacity(100);
     EXPECT_EQ(label->getLetter(2)->getOpacity(), 100);
+}
+
+// A letter's picture is rendered on first draw, which may come after its font was let go of (a
+// label built before a new launch cleared the fonts).
+TEST_F(AssetsTest, GlyphPictureRendersAfterItsFontIsGone) {
+    std::vector<Ref<Image>> glyphs;
+    {
+        auto font = Font::get(Assets::fontPath("BradBunR.ttf"), 24);
+        ASSERT_TRUE(font);
+        for (int outline : {0, 2}) glyphs.push_back(font->glyph(U'G', outline).image);
+    }
+    Font::clearCache();
+    for (const auto& glyph : glyphs) {
+        ASSERT_TRUE(glyph);
+        const auto& px = glyph->pixels();
+        ASSERT_EQ(px.size(), static_cast<size_t>(glyph->width()) * static_cast<size_t>(glyph->height()) * 4);
+        bool inked = false;
+        for (size_t i = 3; i < px.size(); i += 4) inked = inked || px[i] != 0;
+        EXPECT_TRUE(inked);
+    }
 }
 
 TEST_F(AssetsTest, MissingFontLeavesAnEmptyLabel) {
