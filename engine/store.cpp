@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -277,6 +278,58 @@ void replaceAtomically(const fs::path& target, const std::string& text) {
     reach(Step::Saved);
 }
 
+// The desktop's medium: a regular file, replaced atomically by each save.
+class FileMedium final : public StoreMedium {
+public:
+    explicit FileMedium(fs::path path) : path_(followLinks(std::move(path))) {}
+
+    Found read() override {
+        if (!existsOrDangles(path_)) return {};
+        if (!isRegularOrMissing(path_)) {
+            warn("settings file " + path_.string() + " is not a regular file; left it as it is and started with "
+                 "empty settings, which are not saved");
+            return {};
+        }
+        std::optional<std::string> text = readWholeFile(path_);
+        if (!text) return {Found::State::Unreadable, {}};
+        return {Found::State::Bytes, std::move(*text)};
+    }
+
+    void keepAside(const std::string& reason) override {
+        fs::path kept = freeCorruptName(path_);
+        std::error_code ec;
+        fs::rename(path_, kept, ec);
+        if (ec) {
+            warn("settings file " + path_.string() + " is unusable (" + reason + ") and could not be moved aside (" +
+                 ec.message() + "); starting with empty settings, the next save replaces it");
+        } else {
+            warn("settings file " + path_.string() + " is unusable (" + reason + "); kept it as " + kept.string() +
+                 " and started with empty settings");
+        }
+    }
+
+    void save(std::string bytes, Saved saved) override { saved(write(bytes)); }
+    bool blocking() const override { return true; }
+    fs::path location() const override { return path_; }
+
+private:
+    bool write(const std::string& bytes) {
+        if (!isRegularOrMissing(path_)) {
+            warnOnce("settings not saved: " + path_.string() + " is not a regular file");
+            return false;
+        }
+        try {
+            replaceAtomically(path_, bytes);
+            return true;
+        } catch (const std::exception& e) {
+            warnOnce("settings not saved: " + std::string(e.what()));
+            return false;
+        }
+    }
+
+    fs::path path_;
+};
+
 struct SharedSlot {
     std::mutex mutex;
     std::unique_ptr<SettingsStore> store;
@@ -290,25 +343,31 @@ SharedSlot& sharedSlot() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path path) : path_(followLinks(std::move(path))) {
+SettingsStore::SettingsStore(std::filesystem::path path) : SettingsStore(std::make_unique<FileMedium>(std::move(path))) {}
+
+SettingsStore::SettingsStore(std::unique_ptr<StoreMedium> medium)
+    : medium_(std::move(medium)), path_(medium_->location()) {
     load();
-    writer_ = std::thread([this] { writerLoop(); });
+    if (medium_->blocking()) writer_ = std::thread([this] { writerLoop(); });
 }
 
 SettingsStore::~SettingsStore() {
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
+    if (writer_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        writer_.join();
     }
-    wake_.notify_all();
-    writer_.join();
-    // Nothing runs any more, so whatever was set is whole: it is the last snapshot.
+    // Nothing runs any more, so whatever was set is whole: it is the last snapshot. It goes out
+    // even while an earlier save is in flight, which a medium keeps in order.
     {
         std::lock_guard lock(mutex_);
         openSteps_ = 0;
         handToWriter();
     }
-    saveLatest();
+    saveLatest(true);
 }
 
 SettingsStore::Value SettingsStore::lookup(const std::string& key) const {
@@ -376,7 +435,7 @@ void SettingsStore::endStep() {
         --openSteps_;
         handToWriterIfSettled();
     }
-    if (savesInline) saveLatest();
+    saveOnThisThreadIfDue();
 }
 
 SettingsStore::Step::Step() : store_(sharedOrNull()) {
@@ -393,7 +452,13 @@ void SettingsStore::flush() {
         std::lock_guard lock(mutex_);
         handToWriterIfSettled();
     }
-    if (savesInline) saveLatest();
+    saveOnThisThreadIfDue();
+}
+
+// Without a writer thread (inline saves, a medium that reports back later) the thread that hands
+// a snapshot over starts its save.
+void SettingsStore::saveOnThisThreadIfDue() {
+    if (savesInline || !medium_->blocking()) saveLatest();
 }
 
 void SettingsStore::handToWriterIfSettled() {
@@ -417,6 +482,7 @@ void SettingsStore::syncNow() {
 }
 
 void SettingsStore::waitUntilWritten() {
+    if (!medium_->blocking()) return;
     std::unique_lock lock(mutex_);
     uint64_t target = handedVersion_;
     written_.wait(lock, [&] { return settledVersion_ >= target; });
@@ -433,68 +499,44 @@ void SettingsStore::writerLoop() {
     }
 }
 
-// The snapshot is taken under the file lock, so saves reach the disk in version order and a
-// slower save of an older snapshot can never land after a newer one.
-void SettingsStore::saveLatest() {
-    std::lock_guard fileLock(fileMutex_);
+// On a blocking medium the snapshot is taken under the file lock, so saves reach the disk in
+// version order and a slower save of an older snapshot can never land after a newer one. On
+// another, one save is in flight at a time and the latest snapshot follows when it reports back.
+void SettingsStore::saveLatest(bool evenWhileSaving) {
+    std::unique_lock fileLock(fileMutex_, std::defer_lock);
+    if (medium_->blocking()) fileLock.lock();
     std::unique_lock lock(mutex_);
-    if (handedVersion_ == writtenVersion_) return;
+    if (handedVersion_ == writtenVersion_ || (saving_ && !evenWhileSaving)) return;
     std::map<std::string, Value> snapshot = snapshot_;
     uint64_t version = handedVersion_;
+    saving_ = true;
     lock.unlock();
-    bool written = writeFile(snapshot);
-    if (written) trace::event("saved");
-    lock.lock();
-    settledVersion_ = version;
-    if (written) writtenVersion_ = version;
-    written_.notify_all();
+    medium_->save(serialize(snapshot), [this, version](bool durable) { saveEnded(version, durable); });
 }
 
-bool SettingsStore::writeFile(const std::map<std::string, Value>& snapshot) {
-    if (!isRegularOrMissing(path_)) {
-        warnOnce("settings not saved: " + path_.string() + " is not a regular file");
-        return false;
+void SettingsStore::saveEnded(uint64_t version, bool durable) {
+    if (durable) trace::event("saved");
+    bool newerWaits = false;
+    {
+        std::lock_guard lock(mutex_);
+        settledVersion_ = std::max(settledVersion_, version);
+        if (durable) writtenVersion_ = std::max(writtenVersion_, version);
+        saving_ = false;
+        newerWaits = !medium_->blocking() && handedVersion_ > version;
     }
-    try {
-        replaceAtomically(path_, serialize(snapshot));
-        return true;
-    } catch (const std::exception& e) {
-        warnOnce("settings not saved: " + std::string(e.what()));
-        return false;
-    }
+    written_.notify_all();
+    if (newerWaits) saveLatest();
 }
 
 void SettingsStore::load() {
-    if (!existsOrDangles(path_)) return;
-    if (!isRegularOrMissing(path_)) {
-        warn("settings file " + path_.string() + " is not a regular file; left it as it is and started with empty "
-             "settings, which are not saved");
-        return;
-    }
-    std::optional<std::string> text = readWholeFile(path_);
-    if (!text) {
-        keepAside("it cannot be read");
-        return;
-    }
-    std::string error = parseSettings(*text, values_);
-    if (!error.empty()) {
-        values_.clear();
-        keepAside(error);
-    }
-}
-
-void SettingsStore::keepAside(const std::string& reason) {
+    StoreMedium::Found found = medium_->read();
+    if (found.state == StoreMedium::Found::State::Nothing) return;
+    std::string error = found.state == StoreMedium::Found::State::Unreadable ? "it cannot be read"
+                                                                             : parseSettings(found.bytes, values_);
+    if (error.empty()) return;
+    values_.clear();
     recovered_ = true;
-    fs::path kept = freeCorruptName(path_);
-    std::error_code ec;
-    fs::rename(path_, kept, ec);
-    if (ec) {
-        warn("settings file " + path_.string() + " is unusable (" + reason + ") and could not be moved aside (" +
-             ec.message() + "); starting with empty settings, the next save replaces it");
-    } else {
-        warn("settings file " + path_.string() + " is unusable (" + reason + "); kept it as " + kept.string() +
-             " and started with empty settings");
-    }
+    medium_->keepAside(error);
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {

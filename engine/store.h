@@ -1,11 +1,13 @@
-// Crash-safe settings store: typed booleans, integers and floats by key, written to disk
-// atomically by a background writer so that no write is lost or torn and no frame waits on I/O.
-// What one game step sets (a frame, a touch, a host call-back) reaches the disk together.
+// Crash-safe settings store: typed booleans, integers and floats by key, saved whole so that no
+// write is lost or torn and no frame waits on I/O. What one game step sets (a frame, a touch, a
+// host call-back) is saved together. Where the bytes live is a medium's business: a file written
+// by a background thread on the desktop, a record of the page's database in the browser.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,34 @@
 #include <vector>
 
 namespace engine {
+
+// Keeps the store's bytes. The store owns the format, its checks and when to save; a medium reads
+// the bytes once at start-up, saves whole snapshots and keeps an unusable record aside.
+class StoreMedium {
+public:
+    struct Found {
+        enum class State { Nothing, Bytes, Unreadable };
+        State state = State::Nothing;
+        std::string bytes;
+    };
+    using Saved = std::function<void(bool durable)>;
+
+    virtual ~StoreMedium() = default;
+    // What is kept at start-up; Nothing also for a place the medium will not touch, once it has
+    // said why.
+    virtual Found read() = 0;
+    // Moves the record read at start-up to a name no earlier kept record has, and says so in one
+    // warning line giving the reason.
+    virtual void keepAside(const std::string& reason) = 0;
+    // Saves one whole snapshot; saved(true) once it is durable, saved(false) once the save failed
+    // and a warning said why. The store has one save in flight at a time, except at its end.
+    virtual void save(std::string bytes, Saved saved) = 0;
+    // True when save() returns only after saved() was called: the store then saves from a writer
+    // thread of its own. Otherwise saved() comes later, from the thread that called save().
+    virtual bool blocking() const = 0;
+    // Where the record lives, for messages and for hosts reopening it.
+    virtual std::filesystem::path location() const = 0;
+};
 
 class SettingsStore {
 public:
@@ -28,7 +58,9 @@ public:
     // Loads the file at path (a missing file is an empty store). A file that cannot be read or
     // parsed is moved aside next to it, the store starts empty, and one line on stderr says so.
     explicit SettingsStore(std::filesystem::path path);
-    // Writes what is pending synchronously and stops the writer.
+    // The same on another medium (the browser's).
+    explicit SettingsStore(std::unique_ptr<StoreMedium> medium);
+    // Saves what is pending (on a blocking medium: and waits for it) and stops the writer.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -65,11 +97,14 @@ public:
 
     // Asks for the contents to be written (traced "flush"); does not wait. Inside a step the
     // request is met when the step ends. Each snapshot on disk is traced "saved" once durable.
+    // A snapshot handed over while a save is in flight waits for it; only the latest goes next.
     void flush();
-    // Writes the contents and waits until they are on disk (going to the background, exit).
+    // Writes the contents and, on a blocking medium, waits until they are on disk (going to the
+    // background, exit); elsewhere the save is under way when it returns.
     void syncNow();
     // Waits until everything handed to the writer so far has been written (or failed with a
-    // warning); lets hosts and tests observe the background save without sleeping.
+    // warning); lets hosts and tests observe the background save without sleeping. Only for a
+    // blocking medium: with no other thread, nothing could end the wait.
     void waitUntilWritten();
 
     // The I/O steps of one save, in order; a test hook sees each just before it happens and
@@ -82,7 +117,7 @@ public:
 
     std::vector<Entry> entries() const;  // sorted by key
     const std::filesystem::path& path() const { return path_; }
-    // True when the file found at start-up was unreadable and was moved aside.
+    // True when the record found at start-up was unreadable and was moved aside.
     bool recoveredFromCorruptFile() const { return recovered_; }
 
     // Values as the dump and the trace write them: "bool"/"int"/"float", "true", "4.5", "5.0".
@@ -101,13 +136,14 @@ private:
     Value lookup(const std::string& key) const;
     void set(const std::string& key, Value value);
     void load();
-    void keepAside(const std::string& reason);
     void writerLoop();
-    void saveLatest();
-    bool writeFile(const std::map<std::string, Value>& snapshot);
+    void saveLatest(bool evenWhileSaving = false);
+    void saveEnded(uint64_t version, bool durable);
+    void saveOnThisThreadIfDue();
     void handToWriterIfSettled();
     void handToWriter();
 
+    std::unique_ptr<StoreMedium> medium_;
     std::filesystem::path path_;
     mutable std::mutex mutex_;
     std::map<std::string, Value> values_;
@@ -117,12 +153,13 @@ private:
     uint64_t handedVersion_ = 0;   // version of snapshot_, the last one given to the writer
     uint64_t writtenVersion_ = 0;  // last version known to be on disk
     uint64_t settledVersion_ = 0;  // last version a save was tried for, written or failed
+    bool saving_ = false;          // a save of a non-blocking medium has not reported back yet
     bool stop_ = false;
     bool recovered_ = false;
     std::condition_variable wake_;
     std::condition_variable written_;
-    std::mutex fileMutex_;  // one writer of the file at a time (background thread or syncNow)
-    std::thread writer_;
+    std::mutex fileMutex_;  // one writer of a blocking medium at a time (background thread or syncNow)
+    std::thread writer_;    // only for a blocking medium
 };
 
 }  // namespace engine
