@@ -19,6 +19,7 @@
 #include <type_traits>
 
 #include "engine/log.h"
+#include "engine/number_text.h"
 #include "engine/trace.h"
 
 namespace engine {
@@ -50,15 +51,13 @@ int floatToInt(float v) {
 }
 
 std::string formatFloat(float v) {
-    // Fixed notation, shortest digits that read back as the same float.
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
-    std::string text(buffer, result.ptr);
+    std::string text = formatShortestFixed(v);
     // Always show a fraction so that 5.0 never reads like the integer 5 ("inf"/"nan" stay).
     if (text.find_first_of(".n") == std::string::npos) text += ".0";
     return text;
 }
 
+// Integers only: floats go through parseFloat, which every build can do.
 template <typename T>
 std::optional<T> parseNumber(std::string_view text) {
     T value{};
@@ -74,7 +73,7 @@ std::optional<SettingsStore::Value> parseValue(std::string_view type, std::strin
         return std::nullopt;
     }
     if (type == "int") return parseNumber<int>(text);
-    if (type == "float") return parseNumber<float>(text);
+    if (type == "float") return parseFloat(text);
     return std::nullopt;
 }
 
