@@ -61,6 +61,17 @@ TEST(NumberText, PortableFormattingGivesTheLibrarysText) {
     EXPECT_EQ(portable::formatShortest(-std::nanf("")), libraryShortest(-std::nanf("")));
 }
 
+template <typename T>
+void expectReadAsTheLibrary(const std::string& text, std::optional<T> portable) {
+    T value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    bool read = result.ec == std::errc() && result.ptr == text.data() + text.size();
+    ASSERT_EQ(portable.has_value(), read) << '"' << text << '"';
+    if (read) {
+        ASSERT_TRUE(std::isnan(value) ? std::isnan(*portable) : *portable == value) << text;
+    }
+}
+
 TEST(NumberText, PortableReadingAcceptsAndRefusesWhatTheLibraryDoes) {
     std::vector<std::string> texts = {"1", "-2.5", ".5", "5.", "00012", "1.5e3", "1E-3", "2e+2", "0e999",
                                       "1.4e-45", "7e-46", "1e-50", "1e39", "-1e39", "3.4028235e38", "3.4028236e38",
@@ -69,23 +80,9 @@ TEST(NumberText, PortableReadingAcceptsAndRefusesWhatTheLibraryDoes) {
                                       "1,5", "infinit", "nan(", "nan(1-2)", "--1", "1..2", "e5"};
     for (float v : floatsToCompare()) texts.push_back(libraryFixed(v));
     for (const std::string& text : texts) {
-        float f = 0;
-        auto fr = std::from_chars(text.data(), text.data() + text.size(), f);
-        bool fOk = fr.ec == std::errc() && fr.ptr == text.data() + text.size();
-        std::optional<float> pf = portable::parseFloat(text);
-        ASSERT_EQ(pf.has_value(), fOk) << '"' << text << '"';
-        if (fOk) {
-            ASSERT_TRUE(std::isnan(f) ? std::isnan(*pf) : *pf == f) << text;
-        }
-
-        double d = 0;
-        auto dr = std::from_chars(text.data(), text.data() + text.size(), d);
-        bool dOk = dr.ec == std::errc() && dr.ptr == text.data() + text.size();
-        std::optional<double> pd = portable::parseDouble(text);
-        ASSERT_EQ(pd.has_value(), dOk) << '"' << text << '"';
-        if (dOk) {
-            ASSERT_TRUE(std::isnan(d) ? std::isnan(*pd) : *pd == d) << text;
-        }
+        expectReadAsTheLibrary<float>(text, portable::parseFloat(text));
+        expectReadAsTheLibrary<double>(text, portable::parseDouble(text));
+        if (HasFatalFailure()) return;
     }
 }
 
