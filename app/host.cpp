@@ -24,6 +24,7 @@
 #include "engine/director.h"
 #include "engine/render.h"
 #include "engine/sdl/sdl_backends.h"
+#include "engine/store.h"
 #include "engine/trace.h"
 
 namespace app {
@@ -120,7 +121,10 @@ int finishScript(const ScriptRunner& runner) {
 LaunchSettings launchSettings(const Options& options, HostServices& host, std::unique_ptr<engine::AudioBackend> audio) {
     LaunchSettings settings;
     settings.seed = options.seed;
-    settings.storePath = options.storePath;
+    settings.store = std::make_unique<engine::SettingsStore>(options.storePath);
+    settings.images = engine::createSdlImageDecoder();
+    settings.fonts = engine::createSdlFontLoader();
+    settings.particles = engine::createXmlParticleFileReader();
     settings.audio = std::move(audio);
     settings.host = &host;
     return settings;

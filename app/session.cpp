@@ -3,7 +3,6 @@
 #include "engine/director.h"
 #include "engine/font.h"
 #include "engine/launch.h"
-#include "engine/sdl/sdl_backends.h"
 #include "engine/store.h"
 #include "game/app_delegate.h"
 #include "game/globals.h"
@@ -11,11 +10,13 @@
 namespace app {
 
 Session::Session(LaunchSettings settings) {
-    engine::useSdlMedia();
     engine::resetForLaunch(settings.seed);
     Reset_Globals_For_Launch();
+    engine::setImageDecoder(std::move(settings.images));
+    engine::setFontLoader(std::move(settings.fonts));
+    engine::setParticleFileReader(std::move(settings.particles));
     engine::Audio::shared().setBackend(std::move(settings.audio));
-    engine::SettingsStore::install(std::make_unique<engine::SettingsStore>(settings.storePath));
+    engine::SettingsStore::install(std::move(settings.store));
     Set_Host_Services(settings.host);
     delegate_ = Create_App_Delegate();
     delegate_->applicationDidFinishLaunching();

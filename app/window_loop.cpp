@@ -6,26 +6,33 @@
 
 namespace app {
 
+int FrameSteps::due(double now) {
+    carry_ = std::min(carry_ + (now - last_), 5 * step_);
+    last_ = now;
+    int steps = 0;
+    while (carry_ >= step_) {
+        carry_ -= step_;
+        ++steps;
+    }
+    return steps;
+}
+
 void runWindowLoop(Session& session, ScriptRunner* script, WindowPort& port, std::atomic<bool>& quit) {
     auto& director = engine::Director::shared();
     const double step = director.getFrameInterval();
-    double last = port.seconds(), carry = 0, hostTime = 0;
+    FrameSteps steps(step, port.seconds());
+    double hostTime = 0;
     while (!quit) {
         // In the background only the host's clock runs, for a script's next step; without a
         // script the loop sleeps until an event brings the app back.
         double wait = session.inBackground() ? (script ? step : -1) : 0;
         if (!port.handleEvents(wait)) break;
-        double now = port.seconds();
-        // Fixed steps on the game's clock, at most a few per frame after a stall.
-        carry = std::min(carry + (now - last), 5 * step);
-        last = now;
-        while (carry >= step && !quit) {
+        for (int due = steps.due(port.seconds()); due > 0 && !quit; --due) {
             if (script && !script->poll(hostTime)) {
                 quit = true;
                 break;
             }
             director.step(step);
-            carry -= step;
             hostTime += step;
         }
         if (!quit && !session.inBackground()) port.drawFrame();

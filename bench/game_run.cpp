@@ -4,6 +4,8 @@
 
 #include "app/script.h"
 #include "engine/director.h"
+#include "engine/sdl/sdl_backends.h"
+#include "engine/store.h"
 #include "game/globals.h"
 
 namespace bench {
@@ -19,7 +21,10 @@ GameRun::GameRun(uint32_t seed) : services_([] {}) {
     engine::Director::shared().reset();
     app::LaunchSettings settings;
     settings.seed = seed;
-    settings.storePath = storePath_;
+    settings.store = std::make_unique<engine::SettingsStore>(storePath_);
+    settings.images = engine::createSdlImageDecoder();
+    settings.fonts = engine::createSdlFontLoader();
+    settings.particles = engine::createXmlParticleFileReader();
     settings.host = &services_;
     session_ = std::make_unique<app::Session>(std::move(settings));
 }

@@ -8,6 +8,8 @@
 #include <random>
 
 #include "app/script.h"
+#include "engine/sdl/sdl_backends.h"
+#include "engine/store.h"
 #include "engine/trace.h"
 #include "game/globals.h"
 #include "game/menus/main_screen.h"
@@ -54,7 +56,13 @@ void GameHarness::boot() {
     shutDown();
     auto audio = std::make_unique<engine::RecordingAudioBackend>();
     audio_ = audio.get();
-    session_ = std::make_unique<app::Session>(app::LaunchSettings{seed_, storePath_, std::move(audio), &host_});
+    session_ = std::make_unique<app::Session>(app::LaunchSettings{.seed = seed_,
+                                                                  .store = std::make_unique<engine::SettingsStore>(storePath_),
+                                                                  .images = engine::createSdlImageDecoder(),
+                                                                  .fonts = engine::createSdlFontLoader(),
+                                                                  .particles = engine::createXmlParticleFileReader(),
+                                                                  .audio = std::move(audio),
+                                                                  .host = &host_});
 }
 
 void GameHarness::restart() {

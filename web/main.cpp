@@ -1,0 +1,145 @@
+// The browser host: the page's canvas, pointer and keys, the tab's visibility and the browser's
+// frame clock drive one launch of the game (app::Session), as the desktop's window does. Pictures
+// and fonts are decoded by the browser before the first frame, so the engine never waits on them.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/dump.h"
+#include "app/recorder.h"
+#include "app/session.h"
+#include "app/window_loop.h"
+#include "engine/director.h"
+#include "engine/input.h"
+#include "engine/store.h"
+#include "engine/trace.h"
+#include "engine/web/web_backends.h"
+#include "engine/web/web_particles.h"
+#include "web/web_input.h"
+
+namespace {
+
+// Hook: the page's rewarded video and exit dialog (web/web_services.*). Until they are in, the
+// calls do nothing.
+class NoHostServices : public HostServices {
+public:
+    void showReward() override {}
+    void exitPopup() override {}
+};
+
+HostServices& hostServices() {
+    static NoHostServices services;
+    return services;
+}
+
+// Hook: the sound backend (engine/web/web_audio.*). None yet: the game plays nothing.
+std::unique_ptr<engine::AudioBackend> audioBackend() { return nullptr; }
+
+// Hook: the store. Until the page's persistent storage is in, progress lives in memory only.
+std::unique_ptr<engine::SettingsStore> openStore() {
+    return std::make_unique<engine::SettingsStore>("/settings.dat");
+}
+
+// The page's address (?seed=N&trace=1) says how to run, as the desktop's command line does.
+EM_JS(int, island_query_int, (const char* name, int fallback), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    return value === null || value === "" || isNaN(Number(value)) ? fallback : Number(value) | 0;
+});
+
+EM_JS(bool, island_query_has, (const char* name), {
+    return new URLSearchParams(location.search).has(UTF8ToString(name));
+});
+
+EM_JS(void, island_announce, (const char* text), {
+    const line = UTF8ToString(text);
+    console.log("island: " + line);
+    if (Module.onIslandEvent) Module.onIslandEvent(line);
+});
+
+struct Host {
+    std::unique_ptr<app::Session> session;
+    std::unique_ptr<app::GameInput> input;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::optional<app::FrameSteps> steps;
+    std::string screen;
+    bool firstFrame = true;
+};
+
+Host& host() {
+    static Host h;
+    return h;
+}
+
+void announceScreen() {
+    auto* scene = engine::Director::shared().getRunningScene();
+    std::string name = scene ? scene->getName() : "";
+    if (name == host().screen) return;
+    host().screen = name;
+    island_announce(("screen " + name).c_str());
+}
+
+// One browser frame: the game's fixed steps that are due, then a drawing. A hidden tab gets no
+// frames at all, so the game is in the background then (see the visibility handler).
+void frame() {
+    Host& h = host();
+    auto& director = engine::Director::shared();
+    for (int due = h.steps->due(emscripten_get_now() / 1000.0); due > 0; --due) director.step(director.getFrameInterval());
+    if (h.session->inBackground()) return;
+    web::fitCanvasToWindow();
+    director.render(*h.renderer);
+    announceScreen();
+    if (h.firstFrame) {
+        h.firstFrame = false;
+        island_announce("ready");
+    }
+}
+
+void start() {
+    Host& h = host();
+    app::LaunchSettings settings;
+    if (!island_query_has("seed")) {
+        settings.seed = std::nullopt;
+    } else {
+        settings.seed = static_cast<uint32_t>(island_query_int("seed", 0));
+    }
+    settings.store = openStore();
+    settings.images = engine::createWebImageDecoder();
+    settings.fonts = engine::createWebFontLoader();
+    settings.particles = engine::createWebParticleFileReader();
+    settings.audio = audioBackend();
+    settings.host = &hostServices();
+    h.session = std::make_unique<app::Session>(std::move(settings));
+    h.input = std::make_unique<app::GameInput>(*h.session, nullptr);
+    h.renderer = engine::createWebRenderer(engine::Director::shared().getWinSize());
+    web::listenForInput(*h.input);
+    h.steps.emplace(engine::Director::shared().getFrameInterval(), emscripten_get_now() / 1000.0);
+    emscripten_set_main_loop(frame, 0, false);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The page's view into the running game (window.island): the running screen and the state dump.
+EMSCRIPTEN_KEEPALIVE const char* island_screen() { return host().screen.c_str(); }
+
+EMSCRIPTEN_KEEPALIVE const char* island_dump() {
+    static std::string dump;
+    dump = app::dumpState();
+    return dump.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double island_frame() { return static_cast<double>(engine::Director::shared().getFrameIndex()); }
+
+}  // extern "C"
+
+int main() {
+    engine::trace::setEnabled(island_query_has("trace"));
+    web::fitCanvasToWindow();
+    engine::preloadWebMedia(start);
+    return 0;
+}

@@ -1,0 +1,100 @@
+#include "web/web_input.h"
+
+#include <emscripten.h>
+
+#include "engine/director.h"
+
+namespace web {
+
+namespace {
+
+app::GameInput* gameInput = nullptr;
+
+enum PointerPhase { kPointerDown = 0, kPointerMove = 1, kPointerUp = 2 };
+enum PageEvent { kBackKey = 0, kHidden = 1, kVisible = 2 };
+
+// Returns the canvas's size in page pixels; sizes its drawing buffer in device pixels.
+EM_JS(void, island_fit_canvas, (float* size), {
+    const canvas = Module.canvas;
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, window.innerWidth), height = Math.max(1, window.innerHeight);
+    const pixelsWide = Math.round(width * ratio), pixelsHigh = Math.round(height * ratio);
+    if (canvas.width !== pixelsWide) canvas.width = pixelsWide;
+    if (canvas.height !== pixelsHigh) canvas.height = pixelsHigh;
+    HEAPF32[size >> 2] = width;
+    HEAPF32[(size >> 2) + 1] = height;
+});
+
+// One pointer at a time is the touch (a second finger is ignored, as on the phone); the canvas
+// captures it so a drag that leaves the window still ends.
+EM_JS(void, island_listen, (), {
+    const canvas = Module.canvas;
+    const pointer = Module.cwrap("island_pointer", null, ["number", "number", "number"]);
+    const pageEvent = Module.cwrap("island_page_event", null, ["number"]);
+    let active = null;
+    const at = (e, phase) => {
+        const box = canvas.getBoundingClientRect();
+        pointer(phase, e.clientX - box.left, e.clientY - box.top);
+    };
+    canvas.addEventListener("pointerdown", e => {
+        if (active !== null || !e.isPrimary || e.button !== 0) return;
+        active = e.pointerId;
+        canvas.setPointerCapture(e.pointerId);
+        e.preventDefault();
+        at(e, 0);
+    });
+    canvas.addEventListener("pointermove", e => {
+        if (e.pointerId === active) at(e, 1);
+    });
+    const end = e => {
+        if (e.pointerId !== active) return;
+        active = null;
+        at(e, 2);
+    };
+    canvas.addEventListener("pointerup", end);
+    canvas.addEventListener("pointercancel", end);
+    canvas.addEventListener("contextmenu", e => e.preventDefault());
+    window.addEventListener("keyup", e => {
+        if (e.key === "Escape" || e.key === "Backspace") {
+            e.preventDefault();
+            pageEvent(0);
+        }
+    });
+    document.addEventListener("visibilitychange", () => pageEvent(document.hidden ? 1 : 2));
+    window.addEventListener("pagehide", () => pageEvent(1));
+    window.addEventListener("pageshow", () => { if (!document.hidden) pageEvent(2); });
+});
+
+}  // namespace
+
+void fitCanvasToWindow() {
+    float size[2];
+    island_fit_canvas(size);
+    engine::Director::shared().setWindowSize({size[0], size[1]});
+}
+
+void listenForInput(app::GameInput& input) {
+    gameInput = &input;
+    island_listen();
+}
+
+}  // namespace web
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void island_pointer(int phase, float x, float y) {
+    if (!web::gameInput) return;
+    engine::Vec2 at = engine::Director::shared().windowToDesign({x, y});
+    if (phase == web::kPointerDown) web::gameInput->touchBegan(at);
+    if (phase == web::kPointerMove) web::gameInput->touchMoved(at);
+    if (phase == web::kPointerUp) web::gameInput->touchEnded(at);
+}
+
+EMSCRIPTEN_KEEPALIVE void island_page_event(int event) {
+    if (!web::gameInput) return;
+    if (event == web::kBackKey) web::gameInput->keyBack();
+    if (event == web::kHidden) web::gameInput->background();
+    if (event == web::kVisible) web::gameInput->foreground();
+}
+
+}  // extern "C"

@@ -1,0 +1,15 @@
+// The page's input as the game's: the primary pointer on the canvas is the single touch, Escape
+// and Backspace are the back key, and a hidden tab is the app in the background.
+#pragma once
+
+#include "app/recorder.h"
+
+namespace web {
+
+// The canvas fills the window; its drawing buffer follows the window's size in device pixels, and
+// the director learns the window's size in page pixels, the unit pointer events come in.
+void fitCanvasToWindow();
+// Starts delivering the page's events to input (which must outlive the page).
+void listenForInput(app::GameInput& input);
+
+}  // namespace web
