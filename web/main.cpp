@@ -101,11 +101,7 @@ void frame() {
 void start() {
     Host& h = host();
     app::LaunchSettings settings;
-    if (!island_query_has("seed")) {
-        settings.seed = std::nullopt;
-    } else {
-        settings.seed = static_cast<uint32_t>(island_query_int("seed", 0));
-    }
+    if (island_query_has("seed")) settings.seed = static_cast<uint32_t>(island_query_int("seed", 0));
     settings.store = openStore();
     settings.images = engine::createWebImageDecoder();
     settings.fonts = engine::createWebFontLoader();
