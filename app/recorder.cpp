@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <thread>
 
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/number_text.h"
 #include "game/host/obj_class.h"
 
 namespace app {
@@ -105,11 +105,7 @@ Recorder::~Recorder() { ::close(fd_); }
 
 std::string Recorder::point(engine::Vec2 p) {
     // The shortest text that reads back as the same float.
-    char text[64];
-    char* end = std::to_chars(text, text + sizeof text, p.x).ptr;
-    *end++ = ' ';
-    end = std::to_chars(end, text + sizeof text, p.y).ptr;
-    return std::string(text, end);
+    return engine::formatShortest(p.x) + " " + engine::formatShortest(p.y);
 }
 
 void Recorder::event(const std::string& line) {

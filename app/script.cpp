@@ -1,10 +1,10 @@
 #include "app/script.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "engine/director.h"
+#include "engine/number_text.h"
 
 namespace app {
 
@@ -14,19 +14,21 @@ namespace {
 constexpr double kMaxSeconds = 24 * 60 * 60;
 constexpr double kWindowWidth = 1024, kWindowHeight = 768;
 
-// Only finite numbers: from_chars also reads "nan", "inf" and "1e999" (as inf).
+// Only finite numbers: the reading also takes "nan", "inf" and "1e999" (as inf).
 bool toNumber(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    auto value = engine::parseDouble(s);
+    if (!value || !std::isfinite(*value)) return false;
+    out = *value;
+    return true;
 }
 
 // A touch's own point, read straight as the float the game gets: a recorded point comes back
 // exactly as the player's touch was.
 bool toCoordinate(const std::string& s, float& out) {
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    auto value = engine::parseFloat(s);
+    if (!value || !std::isfinite(*value)) return false;
+    out = *value;
+    return true;
 }
 
 bool isDuration(double seconds) { return seconds >= 0 && seconds <= kMaxSeconds; }

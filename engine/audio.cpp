@@ -1,8 +1,7 @@
 #include "engine/audio.h"
 
-#include <charconv>
-
 #include "engine/assets.h"
+#include "engine/number_text.h"
 #include "engine/trace.h"
 
 namespace engine {
@@ -10,11 +9,7 @@ namespace engine {
 namespace {
 
 // Shortest form that reads back as the same float, so traces stay stable across runs.
-std::string formatVolume(float volume) {
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, volume);
-    return std::string(text, result.ptr);
-}
+std::string formatVolume(float volume) { return formatShortest(volume); }
 
 }  // namespace
 

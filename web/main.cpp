@@ -1,10 +1,9 @@
 // The browser host: the page's canvas, pointer and keys, the tab's visibility and the browser's
-// frame clock drive one launch of the game (app::Session), as the desktop's window does. Pictures
-// and fonts are decoded by the browser before the first frame, so the engine never waits on them.
+// frame clock drive one launch of the game (app::Session), as the desktop's window does. Pictures,
+// fonts and sounds are decoded by the browser before the first frame, so the engine never waits.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,35 +12,24 @@
 #include "app/recorder.h"
 #include "app/session.h"
 #include "app/window_loop.h"
+#include "engine/assets.h"
 #include "engine/director.h"
-#include "engine/input.h"
 #include "engine/store.h"
 #include "engine/trace.h"
+#include "engine/web/web_audio.h"
 #include "engine/web/web_backends.h"
 #include "engine/web/web_particles.h"
+#include "engine/web/web_store.h"
 #include "web/web_input.h"
+#include "web/web_services.h"
 
 namespace {
 
-// Hook: the page's rewarded video and exit dialog (web/web_services.*). Until they are in, the
-// calls do nothing.
-class NoHostServices : public HostServices {
-public:
-    void showReward() override {}
-    void exitPopup() override {}
-};
-
+// The rewarded video and the exit dialog in the page's DOM. Quitting (the store is synced by
+// then) stops the game's frames; the page shows its end card.
 HostServices& hostServices() {
-    static NoHostServices services;
+    static web::WebServices services([] { emscripten_cancel_main_loop(); });
     return services;
-}
-
-// Hook: the sound backend (engine/web/web_audio.*). None yet: the game plays nothing.
-std::unique_ptr<engine::AudioBackend> audioBackend() { return nullptr; }
-
-// Hook: the store. Until the page's persistent storage is in, progress lives in memory only.
-std::unique_ptr<engine::SettingsStore> openStore() {
-    return std::make_unique<engine::SettingsStore>("/settings.dat");
 }
 
 // The page's address (?seed=N&trace=1) says how to run, as the desktop's command line does.
@@ -102,11 +90,11 @@ void start() {
     Host& h = host();
     app::LaunchSettings settings;
     if (island_query_has("seed")) settings.seed = static_cast<uint32_t>(island_query_int("seed", 0));
-    settings.store = openStore();
+    settings.store = engine::web::openBrowserStore();
     settings.images = engine::createWebImageDecoder();
     settings.fonts = engine::createWebFontLoader();
     settings.particles = engine::createWebParticleFileReader();
-    settings.audio = audioBackend();
+    settings.audio = engine::createWebAudioBackend();
     settings.host = &hostServices();
     h.session = std::make_unique<app::Session>(std::move(settings));
     h.input = std::make_unique<app::GameInput>(*h.session, nullptr);
@@ -136,6 +124,6 @@ EMSCRIPTEN_KEEPALIVE double island_frame() { return static_cast<double>(engine::
 int main() {
     engine::trace::setEnabled(island_query_has("trace"));
     web::fitCanvasToWindow();
-    engine::preloadWebMedia(start);
+    engine::preloadWebMedia([] { engine::preloadWebSounds(engine::Assets::root() / "sounds", start); });
     return 0;
 }

@@ -10,7 +10,8 @@ add_library(engine_web STATIC ${ENGINE_WEB_SOURCES})
 target_link_libraries(engine_web PUBLIC engine)
 
 # The host-independent part of app/: the one boot path, scripts, the state dump, the input relay.
-add_library(app_core STATIC app/session.cpp app/script.cpp app/dump.cpp app/recorder.cpp app/window_loop.cpp)
+add_library(app_core STATIC app/session.cpp app/script.cpp app/dump.cpp app/recorder.cpp app/window_loop.cpp
+                     app/options.cpp)
 target_include_directories(app_core PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(app_core PUBLIC game)
 

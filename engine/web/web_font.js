@@ -3,6 +3,7 @@
 mergeInto(LibraryManager.library, {
   $IslandFonts: {
     byPath: {},
+    count: 0,
     // unitsPerEm from 'head', ascender, descender and lineGap from 'hhea'.
     readMetrics: function(bytes) {
       const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
@@ -28,7 +29,7 @@ mergeInto(LibraryManager.library, {
         console.warn("island: font " + path + " has no line metrics");
         return Promise.resolve();
       }
-      const family = "island-font-" + Object.keys(IslandFonts.byPath).length;
+      const family = "island-font-" + IslandFonts.count++;
       const face = new FontFace(family, bytes);
       return face.load().then(() => {
         document.fonts.add(face);
