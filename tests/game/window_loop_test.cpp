@@ -68,3 +68,23 @@ TEST_F(WindowLoopTest, WithoutAScriptTheBackgroundWaitsForTheEventThatBringsItBa
     EXPECT_GT(window.drawsOnScreen, 50);
     EXPECT_TRUE(quit) << "closing the window ends the run";
 }
+
+// The clock the desktop's loop and the browser's frames share: real time in, whole steps out.
+TEST(FrameStepsTest, RealTimeBecomesWholeStepsAndAStallCostsAtMostFive) {
+    const double step = 1.0 / 60;
+    app::FrameSteps steps(step, 10.0);
+    struct Case {
+        double at;
+        int due;
+        const char* why;
+    };
+    const Case cases[] = {
+        {10.0, 0, "no time passed"},
+        {10.0 + step * 0.6, 0, "less than a step"},
+        {10.0 + step * 1.2, 1, "the part left over counts towards the next one"},
+        {10.0 + step * 3.05, 2, "two more frames of time"},
+        {10.0 + step * 3.05 + 30, 5, "a tab hidden for half a minute does not race to catch up"},
+        {10.0 + step * 4.1 + 30, 1, "after the stall, one frame is one step again"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(steps.due(c.at), c.due) << c.why;
+}
