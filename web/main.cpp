@@ -4,11 +4,14 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/dump.h"
+#include "app/options.h"
 #include "app/recorder.h"
 #include "app/session.h"
 #include "app/window_loop.h"
@@ -32,15 +35,36 @@ HostServices& hostServices() {
     return services;
 }
 
-// The page's address (?seed=N&trace=1) says how to run, as the desktop's command line does.
-EM_JS(int, island_query_int, (const char* name, int fallback), {
-    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
-    return value === null || value === "" || isNaN(Number(value)) ? fallback : Number(value) | 0;
-});
-
+// The page's address (?seed=N&trace) says how to run, as the desktop's command line does.
 EM_JS(bool, island_query_has, (const char* name), {
     return new URLSearchParams(location.search).has(UTF8ToString(name));
 });
+
+// The parameter's text (malloc'd, for the caller to free); null when the address has none.
+EM_JS(char*, island_query_text, (const char* name), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    if (value === null) return 0;
+    const size = lengthBytesUTF8(value) + 1;
+    const text = _malloc(size);
+    stringToUTF8(value, text, size);
+    return text;
+});
+
+// ?seed=N read by the desktop's rules for --seed; a bad one is said on the console and the game
+// runs unseeded.
+std::optional<uint32_t> seedFromAddress() {
+    char* text = island_query_text("seed");
+    if (!text) return std::nullopt;
+    std::string value = text;
+    std::free(text);
+    std::string error;
+    auto options = app::parseOptions({"--seed", value}, error);
+    if (!options) {
+        std::fprintf(stderr, "island: %s; the game runs unseeded\n", error.c_str());
+        return std::nullopt;
+    }
+    return options->seed;
+}
 
 EM_JS(void, island_announce, (const char* text), {
     const line = UTF8ToString(text);
@@ -89,7 +113,7 @@ void frame() {
 void start() {
     Host& h = host();
     app::LaunchSettings settings;
-    if (island_query_has("seed")) settings.seed = static_cast<uint32_t>(island_query_int("seed", 0));
+    settings.seed = seedFromAddress();
     settings.store = engine::web::openBrowserStore();
     settings.images = engine::createWebImageDecoder();
     settings.fonts = engine::createWebFontLoader();
