@@ -60,6 +60,26 @@ TEST_F(ParticlesTest, AnUnreadableFileIsRefusedWithAReason) {
     }
 }
 
+// The engine reads no XML itself: a host without a reader gets a reason, not settings.
+TEST_F(ParticlesTest, TheSettingsComeFromTheReaderTheHostInstalls) {
+    struct OneDictionary : ParticleFileReader {
+        bool read(const std::filesystem::path&, Dictionary& out, std::string&) override {
+            out = {{"maxParticles", "7"}, {"additive", "1"}};
+            return true;
+        }
+    };
+    assets_.write("particles/any.plist", "read by the host's reader, not by the engine");
+    setParticleFileReader(std::make_unique<OneDictionary>());
+    EXPECT_EQ(ParticleSystem::create("any.plist")->settings().maxParticles, 7);
+    EXPECT_TRUE(ParticleSystem::create("any.plist")->settings().additive);
+
+    setParticleFileReader(nullptr);
+    ParticleSettings s;
+    std::string error;
+    EXPECT_FALSE(loadParticleSettings((Assets::root() / "particles/any.plist").string(), s, error));
+    EXPECT_NE(error.find("no reader"), std::string::npos) << error;
+}
+
 TEST_F(ParticlesTest, EmitsAtItsRateUpToItsLimitAndStopsAfterItsDuration) {
     ParticleSettings s;
     s.picture = "dot.png";
