@@ -120,7 +120,7 @@
             choices.lastChild.focus({ preventScroll: true });
         },
         showEndCard() {
-            const p = panel("Thanks for playing!", "Your island is saved in this browser.");
+            const p = panel("Thanks for playing!", "Your progress stays in this browser.");
             p.classList.add("island-host-end");
             p.appendChild(button("Host_Play_Again", "Play again", "green", () => location.reload()));
             open("end", p);
