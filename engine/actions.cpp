@@ -140,12 +140,14 @@ struct Timeline {
         return tween;
     }
 
-    static Ref<Tween> frames(std::vector<std::string> pictures, double perFrame) {
+    static Ref<Tween> frames(const std::vector<std::string>& names, double perFrame) {
         Track t;
         t.kind = TrackKind::Frames;
-        t.duration = perFrame * static_cast<double>(pictures.size());
+        t.duration = perFrame * static_cast<double>(names.size());
         t.index = 0;
         auto tween = single(t);
+        std::vector<AnimationFrame> pictures;
+        for (const auto& name : names) pictures.push_back({name, Assets::picture(name)});
         tween->pictures_.push_back(std::move(pictures));
         return tween;
     }
@@ -413,7 +415,8 @@ inline void Action::applyTrack(Track& track, double t) {
         int index = std::min(count - 1, static_cast<int>(std::floor(t * count + 1e-9)));
         if (index == track.count) break;
         track.count = index;
-        sprite->setTexture(pictures[static_cast<size_t>(index)]);
+        const auto& frame = pictures[static_cast<size_t>(index)];
+        sprite->setImage(frame.image, frame.name);
         break;
     }
     case TrackKind::Show: n.setVisible(true); break;
@@ -473,8 +476,8 @@ Ref<Tween> progressFromTo(double d, float fromPercent, float toPercent) {
 
 Ref<Tween> delayTime(double d) { return Timeline::timed(TrackKind::Delay, d, {}); }
 
-Ref<Tween> animate(std::vector<std::string> frames, double secondsPerFrame) {
-    return Timeline::frames(std::move(frames), secondsPerFrame);
+Ref<Tween> animate(const std::vector<std::string>& frames, double secondsPerFrame) {
+    return Timeline::frames(frames, secondsPerFrame);
 }
 
 Ref<Tween> easeBackOut(Ref<Tween> inner) { return Timeline::eased(inner); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/ref.h"
@@ -18,6 +19,13 @@ namespace engine {
 
 struct Track;
 struct Loop;
+
+// A picture of a frame animation, held as long as the animation is: its frames stay the same
+// pictures (and keep their textures) however often it turns them over.
+struct AnimationFrame {
+    std::string name;
+    Ref<Image> image;
+};
 
 class Action : public RefCounted {
 public:
@@ -70,7 +78,7 @@ private:
     double duration_ = 0;
     // What the rare kinds of track refer to by index.
     std::vector<std::function<void()>> calls_;
-    std::vector<std::vector<std::string>> pictures_;
+    std::vector<std::vector<AnimationFrame>> pictures_;
     std::vector<Ref<Action>> nested_;
     std::vector<Loop> loops_;
 };
@@ -119,8 +127,9 @@ Ref<Tween> blink(double d, int times);
 // For progress bars.
 Ref<Tween> progressFromTo(double d, float fromPercent, float toPercent);
 Ref<Tween> delayTime(double d);
-// Frame animation: the target sprite shows each picture for secondsPerFrame.
-Ref<Tween> animate(std::vector<std::string> frames, double secondsPerFrame);
+// Frame animation: the target sprite shows each picture for secondsPerFrame; the pictures are
+// found when the action is made.
+Ref<Tween> animate(const std::vector<std::string>& frames, double secondsPerFrame);
 // Back-out easing (overshoots a little, then settles).
 Ref<Tween> easeBackOut(Ref<Tween> inner);
 

@@ -20,6 +20,13 @@ std::unique_ptr<ImageDecoder>& imageDecoder() {
     return decoder;
 }
 
+// The pictures alive, by name (null for a name that did not resolve). Never destroyed: a picture
+// may go during the program's exit, after other statics.
+std::map<std::string, Image*>& pictureCache() {
+    static auto* cache = new std::map<std::string, Image*>;
+    return *cache;
+}
+
 }  // namespace
 
 void setImageDecoder(std::unique_ptr<ImageDecoder> decoder) {
@@ -30,6 +37,12 @@ Image::Image(fs::path path, int width, int height) : path_(std::move(path)), wid
 
 Image::Image(int width, int height, std::function<std::vector<uint8_t>()> producer)
     : width_(width), height_(height), producer_(std::move(producer)) {}
+
+Image::~Image() {
+    if (name_.empty()) return;
+    auto& cache = pictureCache();
+    if (auto it = cache.find(name_); it != cache.end() && it->second == this) cache.erase(it);
+}
 
 const std::vector<uint8_t>& Image::pixels() {
     if (decoded_) return pixels_;
@@ -55,11 +68,6 @@ namespace {
 fs::path& assetRoot() {
     static fs::path root = ISLAND_ASSET_DIR;
     return root;
-}
-
-std::map<std::string, Ref<Image>>& pictureCache() {
-    static std::map<std::string, Ref<Image>> cache;
-    return cache;
 }
 
 std::vector<std::string>& missingList() {
@@ -154,7 +162,7 @@ std::vector<std::string> Assets::missingNames() { return missingList(); }
 Ref<Image> Assets::picture(const std::string& name) {
     if (name.empty()) return nullptr;
     auto& cache = pictureCache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    if (auto it = cache.find(name); it != cache.end()) return Ref<Image>(it->second);
     Ref<Image> image;
     fs::path file = firstExisting(root() / "pictures", name, {".svg"});
     int w = 0, h = 0;
@@ -164,8 +172,9 @@ Ref<Image> Assets::picture(const std::string& name) {
         warnOnce("picture " + file.string() + " is not a readable PNG or SVG");
     } else {
         image = make<Image>(file, w, h);
+        image->name_ = name;
     }
-    cache[name] = image;
+    cache[name] = image.get();
     return image;
 }
 

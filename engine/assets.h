@@ -18,6 +18,7 @@ namespace engine {
 class Image : public RefCounted {
 public:
     Image(std::filesystem::path path, int width, int height);
+    ~Image() override;
     // An image whose pixels are made once, on first use (a glyph); the producer, and whatever it
     // holds, is let go of then.
     Image(int width, int height, std::function<std::vector<uint8_t>()> producer);
@@ -31,6 +32,9 @@ public:
     void releasePixels();
 
 private:
+    friend class Assets;
+
+    std::string name_;  // what Assets::picture found it by
     std::filesystem::path path_;
     int width_;
     int height_;
@@ -45,6 +49,8 @@ public:
     static const std::filesystem::path& root();
 
     // "X.png" is found as pictures/X.png or pictures/X.svg. Null (and one warning) when missing.
+    // A picture is the same one while anything holds it (a sprite, an animation, a renderer's
+    // texture), and goes when the last holder lets go.
     static Ref<Image> picture(const std::string& name);
     // "X.mp3" is found as sounds/X.mp3, .ogg or .wav; empty when missing (warns once).
     static std::filesystem::path soundPath(const std::string& name);
@@ -53,9 +59,10 @@ public:
     // The game's font names mapped to installed font files; empty when none is installed.
     static std::filesystem::path fontPath(const std::string& name);
 
-    // Drops cached pictures (tests that write their own files).
+    // Forgets the pictures found so far, so names are looked up again (tests that write their own
+    // files).
     static void clearCache();
-    // Drops cached pictures and forgets which names were missing; the root stays.
+    // Forgets the pictures found and which names were missing; the root stays.
     static void resetForLaunch();
     // Every picture, sound, particle file and font name asked for that did not resolve.
     static std::vector<std::string> missingNames();

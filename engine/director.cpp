@@ -62,6 +62,7 @@ void Director::releaseScene(Ref<Scene>& scene) {
     old->onExit();
     old->cleanup();
     releaseAfterFrame(std::move(old));
+    screenGone_ = true;
 }
 
 void Director::releaseAfterFrame(Ref<Node> node) {
@@ -106,6 +107,8 @@ void Director::stopAnimation() { animating_ = false; }
 void Director::startAnimation() { animating_ = true; }
 
 void Director::render(Renderer& renderer) {
+    if (screenGone_) renderer.screenChanged();
+    screenGone_ = false;
     renderer.beginFrame();
     Affine identity;
     if (outgoing_) {

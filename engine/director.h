@@ -72,6 +72,8 @@ public:
     void startAnimation();
     bool isAnimating() const { return animating_; }
 
+    // Draws the running scene (and the overlay); when a screen went since the last frame drawn,
+    // the renderer hears of it first.
     void render(Renderer& renderer);
 
     // Input from the host, in design coordinates.
@@ -115,6 +117,7 @@ private:
     bool animating_ = true;
     EventDispatcher dispatcher_;
     bool inFrame_ = false;
+    bool screenGone_ = false;  // since the last frame drawn
     std::vector<Ref<Node>> released_;  // empty between frames; only its buffer is reused
     // Last, so that it goes first: what still runs ends while its nodes are still there.
     Scheduler scheduler_;

@@ -24,6 +24,9 @@ public:
     virtual void endFrame() = 0;
     // Writes what was last drawn to a PNG file; false when this backend cannot.
     virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
+    // A screen has gone (its nodes with it), before the next one's first frame: a backend lets go
+    // of what it made for pictures nothing holds any more (engine/texture_cache.h).
+    virtual void screenChanged() {}
 };
 
 class NullRenderer : public Renderer {

@@ -1,5 +1,6 @@
 // The SDL_Renderer backend: pictures become textures on first use and are drawn as textured
-// quads, so rotation and uneven scaling of any parent come out right.
+// quads, so rotation and uneven scaling of any parent come out right. Textures go with their
+// screen (engine/texture_cache.h).
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -8,12 +9,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/sdl/sdl_backends.h"
+#include "engine/texture_cache.h"
 
 namespace engine {
 
@@ -65,13 +66,12 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
     return true;
 }
 
+// Room for the textures of a few screens that keep pictures they do not draw.
+constexpr size_t kTextureBudgetBytes = size_t(96) << 20;
+
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* r, Size design) : renderer_(r), design_(design) {}
-    ~SdlRenderer() override {
-        for (auto& [image, entry] : textures_)
-            if (entry.texture) SDL_DestroyTexture(entry.texture);
-    }
 
     void beginFrame() override {
         SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
@@ -109,6 +109,7 @@ public:
     }
 
     void endFrame() override {}
+    void screenChanged() override { textures_.screenChanged(); }
 
     bool saveScreenshot(const std::filesystem::path& file) override {
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -120,11 +121,6 @@ public:
     }
 
 private:
-    struct Entry {
-        Ref<Image> image;  // keeps the key alive as long as its texture
-        SDL_Texture* texture = nullptr;
-    };
-
     // A quad that is a (possibly turned or mirrored) rectangle is drawn with RenderCopyEx, which
     // every SDL backend samples exactly; only skewed quads need general triangles.
     bool drawAsRectangle(SDL_Texture* tex, Image& image, const Quad& q, Color3B tint, uint8_t opacity) {
@@ -157,25 +153,24 @@ private:
                 static_cast<float>(outH_) - p.y * static_cast<float>(outH_) / design_.height};
     }
 
-    SDL_Texture* textureFor(Image& image) {
-        auto it = textures_.find(&image);
-        if (it != textures_.end()) return it->second.texture;
-        Entry entry{Ref<Image>(&image), nullptr};
+    SDL_Texture* textureFor(Image& image) { return textures_.find(image, [this](Image& i) { return makeTexture(i); }); }
+
+    SDL_Texture* makeTexture(Image& image) {
         const auto& px = image.pixels();
-        if (!px.empty()) {
-            entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                              image.width(), image.height());
-            if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, px.data(), image.width() * 4);
-            // The texture has its own copy: a full-window picture would otherwise be held twice.
-            if (entry.texture) image.releasePixels();
-        }
-        return textures_.emplace(&image, std::move(entry)).first->second.texture;
+        if (px.empty()) return nullptr;
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                                 image.width(), image.height());
+        if (!texture) return nullptr;
+        SDL_UpdateTexture(texture, nullptr, px.data(), image.width() * 4);
+        // The texture has its own copy: a full-window picture would otherwise be held twice.
+        image.releasePixels();
+        return texture;
     }
 
     SDL_Renderer* renderer_;
     Size design_;
     int outW_ = 1, outH_ = 1;
-    std::unordered_map<Image*, Entry> textures_;
+    TextureCache<SDL_Texture*> textures_{SDL_DestroyTexture, kTextureBudgetBytes};
 };
 
 // SDL's software renderer drawing into a picture of its own.
@@ -200,6 +195,7 @@ public:
     }
     void endFrame() override { SDL_RenderPresent(soft_); }
     bool saveScreenshot(const std::filesystem::path& file) override { return savePng(target_, file); }
+    void screenChanged() override { inner_->screenChanged(); }
 
 private:
     SDL_Surface* target_;
