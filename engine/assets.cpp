@@ -20,11 +20,23 @@ std::unique_ptr<ImageDecoder>& imageDecoder() {
     return decoder;
 }
 
-// The pictures alive, by name (null for a name that did not resolve). Never destroyed: a picture
-// may go during the program's exit, after other statics.
+// The pictures alive, by name. Never destroyed: a picture may go during the program's exit, after
+// other statics.
 std::map<std::string, Image*>& pictureCache() {
     static auto* cache = new std::map<std::string, Image*>;
     return *cache;
+}
+
+// What a picture name was found to be, kept once looked up (the file, and a size of 0 when the
+// name does not resolve), so a picture that went comes back without touching the disk.
+struct PictureFile {
+    fs::path path;
+    int width = 0, height = 0;
+};
+
+std::map<std::string, PictureFile>& pictureFiles() {
+    static std::map<std::string, PictureFile> files;
+    return files;
 }
 
 }  // namespace
@@ -150,7 +162,10 @@ void Assets::setRoot(const fs::path& root) {
 
 const fs::path& Assets::root() { return assetRoot(); }
 
-void Assets::clearCache() { pictureCache().clear(); }
+void Assets::clearCache() {
+    pictureCache().clear();
+    pictureFiles().clear();
+}
 
 void Assets::resetForLaunch() {
     clearCache();
@@ -159,21 +174,32 @@ void Assets::resetForLaunch() {
 
 std::vector<std::string> Assets::missingNames() { return missingList(); }
 
+namespace {
+
+const PictureFile& pictureFile(const std::string& name) {
+    auto& files = pictureFiles();
+    if (auto it = files.find(name); it != files.end()) return it->second;
+    PictureFile file;
+    file.path = firstExisting(Assets::root() / "pictures", name, {".svg"});
+    if (file.path.empty()) {
+        noteMissing("picture", name);
+    } else if (!readImageSize(file.path, file.width, file.height)) {
+        warnOnce("picture " + file.path.string() + " is not a readable PNG or SVG");
+        file.width = file.height = 0;
+    }
+    return files[name] = file;
+}
+
+}  // namespace
+
 Ref<Image> Assets::picture(const std::string& name) {
     if (name.empty()) return nullptr;
     auto& cache = pictureCache();
     if (auto it = cache.find(name); it != cache.end()) return Ref<Image>(it->second);
-    Ref<Image> image;
-    fs::path file = firstExisting(root() / "pictures", name, {".svg"});
-    int w = 0, h = 0;
-    if (file.empty()) {
-        noteMissing("picture", name);
-    } else if (!readImageSize(file, w, h)) {
-        warnOnce("picture " + file.string() + " is not a readable PNG or SVG");
-    } else {
-        image = make<Image>(file, w, h);
-        image->name_ = name;
-    }
+    const PictureFile& file = pictureFile(name);
+    if (file.width == 0) return nullptr;
+    auto image = make<Image>(file.path, file.width, file.height);
+    image->name_ = name;
     cache[name] = image.get();
     return image;
 }
