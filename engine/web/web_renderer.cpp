@@ -1,5 +1,7 @@
 // The WebGL backend (engine/web/web_renderer.js): pictures become textures on first use; quads
-// are gathered while they share a texture and a blending and drawn together.
+// are gathered while they share a texture and a blending and drawn together. The textures are
+// held to a budget: past it, the ones drawn longest ago go (and are made again if drawn again).
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int kFloatsPerVertex = 8;
 constexpr size_t kMaxQuads = 4096;  // 16-bit indices
+// About fifty full-window pictures: every screen's own, and those of the screens just left.
+constexpr size_t kTextureBudgetBytes = 160u << 20;
 
 class WebRenderer : public Renderer {
 public:
@@ -40,6 +44,7 @@ public:
     WebRenderer& operator=(const WebRenderer&) = delete;
 
     void beginFrame() override {
+        ++frame_;
         vertices_.clear();
         island_gl_begin();
     }
@@ -59,7 +64,10 @@ public:
         addQuad(white_, false, corners, us, vs, color, opacity);
     }
 
-    void endFrame() override { flush(); }
+    void endFrame() override {
+        flush();
+        if (textureBytes_ > kTextureBudgetBytes) evictOldest();
+    }
 
     bool saveScreenshot(const std::filesystem::path& file) override { return island_gl_screenshot(file.c_str()); }
 
@@ -67,6 +75,8 @@ private:
     struct Entry {
         Ref<Image> image;  // keeps the key alive as long as its texture
         int texture = 0;
+        size_t bytes = 0;
+        uint64_t lastFrame = 0;
     };
 
     // The tint and the opacity multiply premultiplied texels, so every channel takes the opacity.
@@ -97,21 +107,44 @@ private:
     // its pixels.
     int textureFor(Image& image) {
         auto it = textures_.find(&image);
-        if (it != textures_.end()) return it->second.texture;
-        Entry entry{Ref<Image>(&image), 0};
+        if (it != textures_.end()) {
+            it->second.lastFrame = frame_;
+            return it->second.texture;
+        }
+        Entry entry{Ref<Image>(&image), 0, 0, frame_};
         if (!image.path().empty()) {
             entry.texture = island_gl_picture_texture(image.path().c_str(), image.width(), image.height());
             if (!entry.texture) warnOnce("picture " + image.path().string() + " could not be decoded");
         } else if (const auto& px = image.pixels(); !px.empty()) {
             entry.texture = island_gl_pixels_texture(px.data(), image.width(), image.height());
         }
+        if (entry.texture) entry.bytes = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4;
+        textureBytes_ += entry.bytes;
         return textures_.emplace(&image, std::move(entry)).first->second.texture;
+    }
+
+    // Down to three quarters of the budget, so the next few new pictures do not evict again; what
+    // this frame drew stays.
+    void evictOldest() {
+        std::vector<std::pair<uint64_t, Image*>> byAge;
+        for (const auto& [image, entry] : textures_)
+            if (entry.lastFrame < frame_) byAge.emplace_back(entry.lastFrame, image);
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [lastFrame, image] : byAge) {
+            if (textureBytes_ <= kTextureBudgetBytes / 4 * 3) break;
+            auto it = textures_.find(image);
+            if (it->second.texture) island_gl_delete_texture(it->second.texture);
+            textureBytes_ -= it->second.bytes;
+            textures_.erase(it);
+        }
     }
 
     Size design_;
     int white_ = 0;
     int batchTexture_ = 0;
     bool batchAdditive_ = false;
+    uint64_t frame_ = 0;
+    size_t textureBytes_ = 0;
     std::vector<float> vertices_;
     std::unordered_map<Image*, Entry> textures_;
 };
