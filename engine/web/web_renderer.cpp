@@ -1,12 +1,11 @@
 // The WebGL backend (engine/web/web_renderer.js): pictures become textures on first use; quads
-// are gathered while they share a texture and a blending and drawn together. The textures are
-// held to a budget: past it, the ones drawn longest ago go (and are made again if drawn again).
-#include <algorithm>
-#include <unordered_map>
+// are gathered while they share a texture and a blending and drawn together. Textures go with
+// their screen (engine/texture_cache.h), as on the desktop.
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/texture_cache.h"
 #include "engine/web/web_backends.h"
 
 extern "C" {
@@ -25,8 +24,8 @@ namespace {
 
 constexpr int kFloatsPerVertex = 8;
 constexpr size_t kMaxQuads = 4096;  // 16-bit indices
-// About fifty full-window pictures: every screen's own, and those of the screens just left.
-constexpr size_t kTextureBudgetBytes = 160u << 20;
+// Room for the textures of a few screens that keep pictures they do not draw.
+constexpr size_t kTextureBudgetBytes = size_t(96) << 20;
 
 class WebRenderer : public Renderer {
 public:
@@ -35,16 +34,11 @@ public:
         white_ = island_gl_pixels_texture(white, 1, 1);
         vertices_.reserve(kMaxQuads * 4 * kFloatsPerVertex);
     }
-    ~WebRenderer() override {
-        for (auto& [image, entry] : textures_)
-            if (entry.texture) island_gl_delete_texture(entry.texture);
-        island_gl_delete_texture(white_);
-    }
+    ~WebRenderer() override { island_gl_delete_texture(white_); }
     WebRenderer(const WebRenderer&) = delete;
     WebRenderer& operator=(const WebRenderer&) = delete;
 
     void beginFrame() override {
-        ++frame_;
         vertices_.clear();
         island_gl_begin();
     }
@@ -64,21 +58,12 @@ public:
         addQuad(white_, false, corners, us, vs, color, opacity);
     }
 
-    void endFrame() override {
-        flush();
-        if (textureBytes_ > kTextureBudgetBytes) evictOldest();
-    }
+    void endFrame() override { flush(); }
+    void screenChanged() override { textures_.screenChanged(); }
 
     bool saveScreenshot(const std::filesystem::path& file) override { return island_gl_screenshot(file.c_str()); }
 
 private:
-    struct Entry {
-        Ref<Image> image;  // keeps the key alive as long as its texture
-        int texture = 0;
-        size_t bytes = 0;
-        uint64_t lastFrame = 0;
-    };
-
     // The tint and the opacity multiply premultiplied texels, so every channel takes the opacity.
     void addQuad(int texture, bool additive, const Vec2 corners[4], const float us[4], const float vs[4], Color3B tint,
                  uint8_t opacity) {
@@ -105,48 +90,24 @@ private:
 
     // A picture file goes to the GPU straight from the browser's decoded picture; a glyph from
     // its pixels.
-    int textureFor(Image& image) {
-        auto it = textures_.find(&image);
-        if (it != textures_.end()) {
-            it->second.lastFrame = frame_;
-            return it->second.texture;
-        }
-        Entry entry{Ref<Image>(&image), 0, 0, frame_};
-        if (!image.path().empty()) {
-            entry.texture = island_gl_picture_texture(image.path().c_str(), image.width(), image.height());
-            if (!entry.texture) warnOnce("picture " + image.path().string() + " could not be decoded");
-        } else if (const auto& px = image.pixels(); !px.empty()) {
-            entry.texture = island_gl_pixels_texture(px.data(), image.width(), image.height());
-        }
-        if (entry.texture) entry.bytes = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4;
-        textureBytes_ += entry.bytes;
-        return textures_.emplace(&image, std::move(entry)).first->second.texture;
-    }
+    int textureFor(Image& image) { return textures_.find(image, [](Image& i) { return makeTexture(i); }); }
 
-    // Down to three quarters of the budget, so the next few new pictures do not evict again; what
-    // this frame drew stays.
-    void evictOldest() {
-        std::vector<std::pair<uint64_t, Image*>> byAge;
-        for (const auto& [image, entry] : textures_)
-            if (entry.lastFrame < frame_) byAge.emplace_back(entry.lastFrame, image);
-        std::sort(byAge.begin(), byAge.end());
-        for (const auto& [lastFrame, image] : byAge) {
-            if (textureBytes_ <= kTextureBudgetBytes / 4 * 3) break;
-            auto it = textures_.find(image);
-            if (it->second.texture) island_gl_delete_texture(it->second.texture);
-            textureBytes_ -= it->second.bytes;
-            textures_.erase(it);
+    static int makeTexture(Image& image) {
+        if (!image.path().empty()) {
+            int texture = island_gl_picture_texture(image.path().c_str(), image.width(), image.height());
+            if (!texture) warnOnce("picture " + image.path().string() + " could not be decoded");
+            return texture;
         }
+        const auto& px = image.pixels();
+        return px.empty() ? 0 : island_gl_pixels_texture(px.data(), image.width(), image.height());
     }
 
     Size design_;
     int white_ = 0;
     int batchTexture_ = 0;
     bool batchAdditive_ = false;
-    uint64_t frame_ = 0;
-    size_t textureBytes_ = 0;
     std::vector<float> vertices_;
-    std::unordered_map<Image*, Entry> textures_;
+    TextureCache<int> textures_{island_gl_delete_texture, kTextureBudgetBytes};
 };
 
 }  // namespace
