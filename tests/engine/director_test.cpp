@@ -165,5 +165,26 @@ TEST_F(DirectorSceneTest, StoppedAnimationFreezesTimeAndResumesWhereItWas) {
     EXPECT_NEAR(director().getTime(), 2.0, 1e-9);
 }
 
+// Every host's pointer: window pixels (origin top-left) to the design frame (origin bottom-left),
+// the whole window showing the whole frame however it is shaped (a browser tab, a resized window).
+TEST_F(DirectorTest, WindowPointsMapOntoTheDesignFrameStretchedToTheWholeWindow) {
+    struct Case {
+        Size window;
+        Vec2 pixel, design;
+    };
+    const Case cases[] = {
+        {{1024, 768}, {0, 0}, {0, 768}},          {{1024, 768}, {1024, 768}, {1024, 0}},
+        {{1024, 768}, {512, 384}, {512, 384}},    {{2048, 1536}, {100, 1536}, {50, 0}},
+        {{1280, 600}, {640, 150}, {512, 576}},    {{800, 800}, {800, 200}, {1024, 576}},
+    };
+    for (const Case& c : cases) {
+        director().setWindowSize(c.window);
+        Vec2 at = director().windowToDesign(c.pixel);
+        EXPECT_FLOAT_EQ(at.x, c.design.x) << c.window.width << "x" << c.window.height << " at " << c.pixel.x;
+        EXPECT_FLOAT_EQ(at.y, c.design.y) << c.window.width << "x" << c.window.height << " at " << c.pixel.y;
+    }
+    director().setWindowSize({1024, 768});
+}
+
 }  // namespace
 }  // namespace engine::test
