@@ -269,8 +269,11 @@ void BM_ScreenEngine(benchmark::State& state, const ScreenRow& row) {
     });
     auto run = ShowBusy(row);
     if (!row.busy()) return state.SkipWithError("the screen never reached its busiest state");
+    director.render(*renderer);  // the screen change is behind, and what it holds a texture
+    renderer->beginFrame();
     for (const std::string& name : pictures)
         if (auto image = engine::Assets::picture(name)) renderer->drawImage(*image, {}, engine::kWhite, 0, false);
+    renderer->endFrame();
     for (auto _ : state) {
         director.step(engine::kFrameInterval);
         director.render(*renderer);

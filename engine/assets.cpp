@@ -1,11 +1,13 @@
 #include "engine/assets.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <algorithm>
-#include <cstdlib>
 #include <system_error>
+#include <thread>
 
 #include "engine/log.h"
 
@@ -67,6 +69,22 @@ const std::vector<uint8_t>& Image::pixels() {
         pixels_.clear();
     }
     return pixels_;
+}
+
+void Image::decodeFiles(const std::vector<Image*>& images) {
+    std::vector<Image*> files;
+    for (Image* image : images)
+        if (!image->path_.empty() && !image->decoded_ && std::find(files.begin(), files.end(), image) == files.end())
+            files.push_back(image);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < files.size(); i = next++) files[i]->pixels();
+    };
+    size_t threads = std::min<size_t>(files.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;  // the caller's thread is one of them
+    for (size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
+    for (auto& helper : helpers) helper.join();
 }
 
 void Image::releasePixels() {

@@ -27,6 +27,9 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // RGBA, 8 bits a channel, rows top to bottom; empty when the file does not decode.
     const std::vector<uint8_t>& pixels();
+    // Decodes the files of these pictures side by side, each on one thread (a screen's first frame
+    // needs them all at once); made pictures (glyphs) are left to make theirs when asked.
+    static void decodeFiles(const std::vector<Image*>& images);
     // Lets a picture file's decoded pixels go once a renderer holds its own copy (they are decoded
     // again if asked for); a made image keeps its pixels, its producer is gone.
     void releasePixels();

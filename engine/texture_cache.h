@@ -50,6 +50,7 @@ public:
         ++screen_;
     }
 
+    bool has(const Image& image) const { return entries_.count(const_cast<Image*>(&image)) != 0; }
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }
 

@@ -21,8 +21,12 @@ bool decodeImageFile(const std::filesystem::path& path, int width, int height, s
         loaded = IMG_Load(path.c_str());
     }
     if (!loaded) return false;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
+    // SVG comes out in the format wanted already: no copy of a whole-window picture for nothing.
+    SDL_Surface* converted = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!converted) return false;
     size_t row = static_cast<size_t>(converted->w) * 4;
     rgba.assign(row * static_cast<size_t>(converted->h), 0);

@@ -1,6 +1,8 @@
 // The SDL_Renderer backend: pictures become textures on first use and are drawn as textured
 // quads, so rotation and uneven scaling of any parent come out right. Textures go with their
-// screen (engine/texture_cache.h).
+// screen (engine/texture_cache.h). From a frame's first picture that has no texture yet, the rest
+// of the frame is drawn at its end, once the pictures it needs are decoded side by side: a
+// screen's first frame decodes all its pictures at once.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -80,6 +82,55 @@ public:
     }
 
     void drawImage(Image& image, const Quad& q, Color3B tint, uint8_t opacity, bool additive) override {
+        if (!deferred_.empty() || !textures_.has(image)) {
+            deferred_.push_back({Ref<Image>(&image), q, {}, tint, opacity, additive});
+            return;
+        }
+        drawNow(image, q, tint, opacity, additive);
+    }
+
+    void fillRect(const Rect& r, Color3B c, uint8_t opacity) override {
+        if (!deferred_.empty()) {
+            deferred_.push_back({nullptr, {}, r, c, opacity, false});
+            return;
+        }
+        fillNow(r, c, opacity);
+    }
+
+    void endFrame() override {
+        if (deferred_.empty()) return;
+        std::vector<Image*> unmade;
+        for (const auto& d : deferred_)
+            if (d.image && !textures_.has(*d.image)) unmade.push_back(d.image.get());
+        Image::decodeFiles(unmade);
+        for (const auto& d : deferred_)
+            d.image ? drawNow(*d.image, d.quad, d.color, d.opacity, d.additive) : fillNow(d.rect, d.color, d.opacity);
+        deferred_.clear();
+    }
+
+    void screenChanged() override { textures_.screenChanged(); }
+
+    bool saveScreenshot(const std::filesystem::path& file) override {
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ABGR8888);
+        if (!shot) return false;
+        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
+                  savePng(shot, file);
+        SDL_FreeSurface(shot);
+        return ok;
+    }
+
+private:
+    // A draw kept for the end of the frame.
+    struct Deferred {
+        Ref<Image> image;  // null for a filled rectangle
+        Quad quad;
+        Rect rect;
+        Color3B color;
+        uint8_t opacity;
+        bool additive;
+    };
+
+    void drawNow(Image& image, const Quad& q, Color3B tint, uint8_t opacity, bool additive) {
         SDL_Texture* tex = textureFor(image);
         if (!tex) return;
         SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -99,7 +150,7 @@ public:
         SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
     }
 
-    void fillRect(const Rect& r, Color3B c, uint8_t opacity) override {
+    void fillNow(const Rect& r, Color3B c, uint8_t opacity) {
         SDL_FPoint a = toPixels({r.minX(), r.maxY()});
         SDL_FPoint b = toPixels({r.maxX(), r.minY()});
         SDL_FRect rect{a.x, a.y, b.x - a.x, b.y - a.y};
@@ -108,19 +159,6 @@ public:
         SDL_RenderFillRectF(renderer_, &rect);
     }
 
-    void endFrame() override {}
-    void screenChanged() override { textures_.screenChanged(); }
-
-    bool saveScreenshot(const std::filesystem::path& file) override {
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ABGR8888);
-        if (!shot) return false;
-        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
-                  savePng(shot, file);
-        SDL_FreeSurface(shot);
-        return ok;
-    }
-
-private:
     // A quad that is a (possibly turned or mirrored) rectangle is drawn with RenderCopyEx, which
     // every SDL backend samples exactly; only skewed quads need general triangles.
     bool drawAsRectangle(SDL_Texture* tex, Image& image, const Quad& q, Color3B tint, uint8_t opacity) {
@@ -171,6 +209,7 @@ private:
     Size design_;
     int outW_ = 1, outH_ = 1;
     TextureCache<SDL_Texture*> textures_{SDL_DestroyTexture, kTextureBudgetBytes};
+    std::vector<Deferred> deferred_;
 };
 
 // SDL's software renderer drawing into a picture of its own.
@@ -193,7 +232,10 @@ public:
     void fillRect(const Rect& designRect, Color3B color, uint8_t opacity) override {
         inner_->fillRect(designRect, color, opacity);
     }
-    void endFrame() override { SDL_RenderPresent(soft_); }
+    void endFrame() override {
+        inner_->endFrame();
+        SDL_RenderPresent(soft_);
+    }
     bool saveScreenshot(const std::filesystem::path& file) override { return savePng(target_, file); }
     void screenChanged() override { inner_->screenChanged(); }
 

@@ -134,6 +134,34 @@ TEST_F(AssetsTest, LabelHasALetterSpriteForEachVisibleCodePoint) {
     EXPECT_EQ(label->getLetter(2)->getOpacity(), 100);
 }
 
+// A screen's first frame decodes its pictures side by side: each comes out as it would alone.
+TEST_F(AssetsTest, PicturesDecodedSideBySideMatchTheirFiles) {
+    const std::vector<std::string> colours = {"#ff0000", "#00ff00", "#0000ff", "#ffffff", "#808080"};
+    std::vector<Ref<Image>> held;
+    std::vector<Image*> asked;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const std::string stem = "flat_" + std::to_string(i);
+        assets_.write("pictures/" + stem + ".svg",
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\"><rect width=\"40\" "
+                      "height=\"30\" fill=\"" + colours[i] + "\"/></svg>\n");
+        held.push_back(Assets::picture(stem + ".png"));
+        ASSERT_TRUE(held.back());
+        asked.push_back(held.back().get());
+        asked.push_back(held.back().get());  // asked twice, decoded once
+    }
+    Image::decodeFiles(asked);
+    for (size_t i = 0; i < colours.size(); ++i) {
+        SCOPED_TRACE(colours[i]);
+        const auto& px = held[i]->pixels();
+        ASSERT_EQ(px.size(), 40u * 30 * 4);
+        unsigned wanted = std::stoul(colours[i].substr(1), nullptr, 16);
+        EXPECT_EQ(px[0], (wanted >> 16) & 0xFF);
+        EXPECT_EQ(px[1], (wanted >> 8) & 0xFF);
+        EXPECT_EQ(px[2], wanted & 0xFF);
+        EXPECT_EQ(px[3], 255);
+    }
+}
+
 // A letter's picture is rendered on first draw, which may come after its font was let go of (a
 // label built before a new launch cleared the fonts).
 TEST_F(AssetsTest, GlyphPictureRendersAfterItsFontIsGone) {
