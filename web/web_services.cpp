@@ -27,10 +27,6 @@ namespace {
 
 WebServices* current = nullptr;
 
-}  // namespace
-
-namespace {
-
 // The game's own label face, so the page's dialogs read as part of it.
 constexpr const char* kFont = "BradBunR.ttf";
 
