@@ -1,0 +1,308 @@
+// Drives the browser build of the game in Debian's chromium, the way a player would: serves the
+// built page on a free localhost port, opens it, taps at points of the 1024 x 768 design frame
+// (origin bottom left, as the desktop's scripts), presses the back key, reads the console, the
+// page's test hooks (window.island) and the progress kept in IndexedDB, and takes screenshots.
+// Every wait is on an event or a page state, with a deadline; nothing sleeps.
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { distinctColours } from './png.mjs';
+
+export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const DESIGN = { width: 1024, height: 768 };
+
+// The built page: ISLAND_WEB_PAGE, or where ./run's web build puts it.
+export function pageDir() {
+  const dir = process.env.ISLAND_WEB_PAGE || path.join(repo, 'build-web', 'site');
+  if (!existsSync(path.join(dir, 'index.html'))) throw new Error(`no built page in ${dir} (build it with ./run web)`);
+  return dir;
+}
+
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
+  '.svg': 'image/svg+xml', '.png': 'image/png', '.ogg': 'audio/ogg', '.ttf': 'font/ttf', '.otf': 'font/otf',
+};
+
+// A static server of dir on 127.0.0.1 at a port the system picks. Only files under dir are served.
+export async function serve(dir) {
+  const root = path.resolve(dir);
+  const server = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
+    const file = path.resolve(root, '.' + (name.endsWith('/') ? name + 'index.html' : name));
+    if (!file.startsWith(root + path.sep) || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-store',
+    });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve, reject) => server.once('error', reject).listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+  };
+}
+
+// Debian's chromium: CHROMIUM, or the first on PATH.
+export function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    throw new Error('chromium is not installed (apt-get install chromium), or set CHROMIUM to its path');
+  }
+}
+
+// The network is closed here: chromium must not try to reach its own services.
+const QUIET = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+  '--disable-quic', '--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+
+export async function launchBrowser() {
+  return chromium.launch({ executablePath: chromiumPath(), args: QUIET });
+}
+
+// The page's address with the test mode's parameters (see web/web_script.h).
+export function gameUrl(base, { seed, trace = true, script } = {}) {
+  const query = new URLSearchParams();
+  if (seed !== undefined) query.set('seed', String(seed));
+  if (trace) query.set('trace', '1');
+  if (script !== undefined) query.set('script', script);
+  const text = query.toString();
+  return text ? `${base}?${text}` : base;
+}
+
+const TIME_STAMPED = /^\d+\.\d{3} /;
+// What a run prints on stdout: trace lines (time stamped) and the lines of a script's dump.
+const RUN_OUTPUT = /^(\d+\.\d{3}|node|global|store) /;
+
+// One tab of the game. Every console line it prints is kept (lines), in order, across reloads.
+export class GamePage {
+  constructor(page, base) {
+    this.page = page;
+    this.base = base;
+    this.lines = [];
+    this.errors = [];
+    this.waiters = new Set();
+    page.on('console', (message) => {
+      for (const line of message.text().split('\n')) this.addLine(line);
+    });
+    page.on('pageerror', (error) => this.errors.push(String(error)));
+  }
+
+  // A new tab in context (a browser context: its IndexedDB is the player's saved game).
+  static async open(context, base, options = {}) {
+    const game = new GamePage(await context.newPage(), base);
+    await game.goto(options);
+    return game;
+  }
+
+  async goto(options = {}) {
+    this.mark = this.lines.length;
+    await this.page.goto(gameUrl(this.base, options));
+  }
+
+  // Loads the page again, as a player pressing reload; the lines before it stay in lines.
+  async reload() {
+    this.mark = this.lines.length;
+    await this.page.reload();
+  }
+
+  addLine(line) {
+    this.lines.push(line);
+    for (const waiter of this.waiters) waiter(line, this.lines.length - 1);
+  }
+
+  // The trace lines since the last load, without their time stamp when bare.
+  trace({ bare = false } = {}) {
+    return this.lines.slice(this.mark).filter((l) => TIME_STAMPED.test(l)).map((l) => (bare ? l.replace(TIME_STAMPED, '') : l));
+  }
+
+  // What the desktop's headless run prints on stdout, since the last load: trace and dump lines.
+  runOutput() {
+    return this.lines.slice(this.mark).filter((l) => RUN_OUTPUT.test(l));
+  }
+
+  // The first console line since the last load (or since index from) that matches pattern.
+  waitForLine(pattern, { timeout = 30000, from = this.mark } = {}) {
+    const matches = (line) => (pattern instanceof RegExp ? pattern.test(line) : line.includes(pattern));
+    for (let i = from; i < this.lines.length; ++i) if (matches(this.lines[i])) return Promise.resolve(this.lines[i]);
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => {
+        this.waiters.delete(waiter);
+        reject(new Error(`no console line ${pattern} within ${timeout} ms; the last lines:\n${this.lines.slice(-15).join('\n')}`));
+      }, timeout);
+      const waiter = (line, index) => {
+        if (index < from || !matches(line)) return;
+        clearTimeout(timer);
+        this.waiters.delete(waiter);
+        resolve(line);
+      };
+      this.waiters.add(waiter);
+    });
+  }
+
+  // Waits until that screen runs (its trace line), then until the page has drawn it.
+  async waitForScene(name, options) {
+    const line = await this.waitForLine(new RegExp(` scene ${name}$`), options);
+    await this.waitFor((scene) => window.island?.screen?.() === scene, name, { what: `${name} drawn`, ...options });
+    return line;
+  }
+
+  // Waits until fn(arg) is true in the page, checked every animation frame; what names it in
+  // the failure.
+  async waitFor(fn, arg, { timeout = 30000, what = String(fn) } = {}) {
+    try {
+      await this.page.waitForFunction(fn, arg, { timeout, polling: 'raf' });
+    } catch (error) {
+      throw new Error(`not within ${timeout} ms: ${what} (screen ${await this.screenName()}); the last lines:\n` +
+        `${this.lines.slice(-10).join('\n')}\n${error.message}`);
+    }
+  }
+
+  screenName() {
+    return this.page.evaluate(() => window.island?.screen?.()).catch(() => undefined);
+  }
+
+  // The script's exit code (window.island.exitCode) once it has ended.
+  async scriptExit(options) {
+    await this.waitFor(() => window.island?.exitCode !== undefined, undefined, { what: 'the script\'s end', ...options });
+    return this.page.evaluate(() => window.island.exitCode);
+  }
+
+  // {x, y, visible, width, height} of the first node of that name (design frame), or null.
+  node(name) {
+    return this.page.evaluate((n) => window.island.node(n), name);
+  }
+
+  // The nodes of the running screen as the script's dump shows them: {path, visible, text}.
+  async nodes() {
+    const dump = await this.page.evaluate(() => window.island.dump());
+    return dump.split('\n').filter((l) => l.startsWith('node ')).map((l) => ({
+      path: l.split(' ')[1],
+      visible: / visible=1 /.test(l),
+      text: (l.match(/ text="(.*)"$/) || [])[1] ?? '',
+    }));
+  }
+
+  // The text of the first shown node of that name (a label), or undefined.
+  async text(name) {
+    return (await this.nodes()).find((n) => n.visible && n.path.endsWith('/' + name))?.text;
+  }
+
+  // The page point (CSS pixels) of a design point: the canvas shows the whole design frame.
+  async pagePoint(x, y) {
+    const box = await this.page.locator('canvas').first().boundingBox();
+    if (!box) throw new Error('the page shows no canvas');
+    return { x: box.x + (x / DESIGN.width) * box.width, y: box.y + ((DESIGN.height - y) / DESIGN.height) * box.height };
+  }
+
+  // A finger's tap: pointer down and up at a design point.
+  async tap(x, y) {
+    const at = await this.pagePoint(x, y);
+    await this.page.mouse.click(at.x, at.y);
+  }
+
+  // Taps the centre of a node once it is shown (a button that grows in from nothing has no size).
+  async tapNode(name, options) {
+    await this.waitFor((n) => {
+      const node = window.island?.node?.(n);
+      return node?.visible === true && node.width > 0 && node.height > 0;
+    }, name, { what: `${name} shown`, ...options });
+    const { x, y } = await this.node(name);
+    await this.tap(x, y);
+  }
+
+  // The phone's back key.
+  async back() {
+    await this.page.keyboard.press('Escape');
+  }
+
+  // Every record of every IndexedDB database of the page: [{database, store, key, value}].
+  storeRecords() {
+    return this.page.evaluate(async () => {
+      const open = (name) => new Promise((resolve, reject) => {
+        const request = indexedDB.open(name);
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+      });
+      const all = (request) => new Promise((resolve, reject) => {
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+      });
+      const out = [];
+      for (const { name } of await indexedDB.databases()) {
+        const db = await open(name);
+        for (const store of db.objectStoreNames) {
+          const objects = db.transaction(store).objectStore(store);
+          const [keys, values] = [await all(objects.getAllKeys()), await all(objects.getAll())];
+          keys.forEach((key, i) => {
+            const value = values[i];
+            const text = typeof value === 'string' ? value
+              : value instanceof ArrayBuffer || ArrayBuffer.isView(value) ? new TextDecoder().decode(value)
+                : JSON.stringify(value);
+            out.push({ database: name, store, key: String(key), value: text });
+          });
+        }
+        db.close();
+      }
+      return out;
+    });
+  }
+
+  // A screenshot of the canvas as PNG bytes, with its count of distinct colours; fails on a
+  // blank one (fewer than minColours), saving it to file when given either way.
+  async screenshot(file, { minColours = 64 } = {}) {
+    const png = await this.page.locator('canvas').first().screenshot(file ? { path: file } : {});
+    const colours = distinctColours(png);
+    if (colours < minColours) throw new Error(`the screenshot${file ? ' ' + file : ''} looks blank: ${colours} colours`);
+    return { png, colours };
+  }
+}
+
+// A player who has seen the story once, on the main menu of a fresh tab of a new browser context
+// (its own saved game): the first launch is played by a script on the virtual clock (the story
+// takes a minute), then the page is loaded as a player opens it and the story's Skip button leads
+// to the main menu. The caller closes the context.
+export async function returningPlayer(browser, base, { seed = 3 } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  try {
+    const game = await GamePage.open(context, base, { seed, script: 'until Main_Screen 120\nwait 1\n' });
+    const exit = await game.scriptExit({ timeout: 60000 });
+    if (exit !== 0) throw new Error(`the scripted first launch ended with ${exit}:\n${game.lines.slice(-5).join('\n')}`);
+    const story = game.lines.findIndex((l) => l.endsWith(' store ILG_Story bool true'));
+    if (story < 0) throw new Error('the first launch did not store that the story was seen');
+    await game.waitForLine(/ saved$/, { from: story });
+    await game.goto();
+    await skipStory(game);
+    return { context, game };
+  } catch (error) {
+    await context.close();
+    throw error;
+  }
+}
+
+// From the first story page to the main menu, as a player who has seen the story.
+export async function skipStory(game) {
+  await game.waitForScene('Story_View_1');
+  await game.tapNode('Skip_Button');
+  await game.waitForScene('Main_Screen');
+}
+
+// The desktop build's headless run of the same script: its stdout, trace and dump lines.
+export function desktopRun({ island, seed, script, store }) {
+  const out = execFileSync(island, ['--headless', '--seed', String(seed), '--trace', '--store', store, '--script', script],
+    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  return out.split('\n').filter((l) => RUN_OUTPUT.test(l));
+}
+
+// "saved" is traced when the medium is done writing, a moment no clock of the game decides.
+export function withoutSaves(lines) {
+  return lines.filter((l) => !/^\d+\.\d{3} saved$/.test(l));
+}

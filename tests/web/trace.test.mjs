@@ -1,0 +1,75 @@
+// The browser build plays the game the desktop plays: the same seed and the same script give the
+// same trace and the same dumps of every node, global and stored value, line by line, in chromium
+// as in the desktop's headless run.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { GamePage, desktopRun, launchBrowser, pageDir, repo, serve, withoutSaves } from './harness.mjs';
+
+const SCRIPT = path.join(repo, 'tests/web/playthrough.txt');
+const SEED = 7;
+
+let browser, server;
+before(async () => {
+  server = await serve(pageDir());
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// The first line where the two differ, with a few lines of each around it.
+function firstDifference(web, desktop) {
+  const n = Math.max(web.length, desktop.length);
+  for (let i = 0; i < n; ++i) {
+    if (web[i] === desktop[i]) continue;
+    const around = (lines) => lines.slice(Math.max(0, i - 3), i + 4).join('\n');
+    return `line ${i + 1} differs\n--- browser ---\n${around(web)}\n--- desktop ---\n${around(desktop)}`;
+  }
+  return null;
+}
+
+test('a scripted first launch traces and dumps the same in the browser as headless on the desktop', async () => {
+  const island = process.env.ISLAND_DESKTOP || path.join(repo, 'build/island');
+  const work = mkdtempSync(path.join(tmpdir(), 'island-trace-'));
+  let desktop;
+  try {
+    desktop = withoutSaves(desktopRun({ island, seed: SEED, script: SCRIPT, store: path.join(work, 'settings.dat') }));
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+  assert.ok(desktop.some((l) => l.endsWith(' scene Sleep_View')), 'the desktop run reaches the rest task');
+
+  const context = await browser.newContext();
+  try {
+    const game = await GamePage.open(context, server.url, { seed: SEED, script: readFileSync(SCRIPT, 'utf8') });
+    assert.equal(await game.scriptExit({ timeout: 120000 }), 0, game.lines.slice(-5).join('\n'));
+    const web = withoutSaves(game.runOutput());
+    assert.equal(firstDifference(web, desktop), null);
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a bad seed or script starts nothing and says why; a failing step ends the run with 1', async () => {
+  const cases = [
+    { options: { seed: 'seven' }, exit: 2, says: /--seed/ },
+    { options: { script: 'tap 1 2 3\n' }, exit: 2, says: /script:1: tap needs X Y/ },
+    { options: { script: 'until Nowhere_Screen 1\n' }, exit: 1, says: /script line 1: Nowhere_Screen is not the running screen after 1/ },
+  ];
+  for (const { options, exit, says } of cases) {
+    const context = await browser.newContext();
+    try {
+      const game = await GamePage.open(context, server.url, options);
+      assert.equal(await game.scriptExit(), exit, JSON.stringify(options));
+      await game.waitForLine(says, { timeout: 5000 });
+      if (exit === 2) assert.deepEqual(game.trace(), [], 'nothing ran');
+    } finally {
+      await context.close();
+    }
+  }
+});

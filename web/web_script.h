@@ -1,0 +1,62 @@
+// The page's test mode, read from its address: ?seed=N seeds the run, ?trace=1 prints the event
+// trace on the console, ?script=TEXT plays a script of the desktop's --script format on the virtual
+// clock instead of the player's input. With a script the run is the desktop's headless run: the
+// same seed and the same script give the same trace. A test also asks the page where a node is
+// and what a frame costs (window.island).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/script.h"
+
+namespace web {
+
+struct PageOptions {
+    std::optional<uint32_t> seed;  // none: a different run every load
+    bool trace = false;
+    std::optional<std::vector<app::Command>> script;  // none: the player plays
+};
+
+// Reads the page's address. On a bad value returns nullopt with the reason; the page then reports
+// it and starts nothing, as the desktop refuses a bad command line.
+std::optional<PageOptions> readPageOptions(std::string& error);
+
+// Tells a watching test that the run cannot start: the reason on the console and the exit code
+// (2, as the desktop's for a bad argument) in window.island.exitCode.
+void refuseRun(const std::string& error);
+
+// A script played on the virtual clock in 1/60 s steps, as many steps per browser frame as fit in
+// a budget of real time, so the page still draws and stays responsive between them.
+class ScriptedClock {
+public:
+    ScriptedClock(std::vector<app::Command> commands, app::ScriptHost host);
+    // Plays on for up to budgetSeconds of real time; false once the script has ended. At the end
+    // its outcome is on the console (the failed step, as on the desktop) and its exit code, 0 or 1,
+    // in window.island.exitCode.
+    bool advance(double budgetSeconds);
+    bool ended() const { return ended_; }
+
+private:
+    void finish();
+
+    app::ScriptRunner runner_;
+    double hostTime_ = 0;
+    bool ended_ = false;
+};
+
+// Draws nothing itself: keeps the canvas's present picture as a PNG data URL under that name in
+// window.island.screenshots, for the script's "screenshot NAME" (a page writes no files). Call it
+// right after drawing the frame.
+bool keepCanvasPicture(const std::string& name);
+
+// window.island.frameCost(FRAMES) -> the milliseconds a frame takes from the present state on:
+// the game's 1/60 s step and drawFrame, the canvas finished after each (bench/web_bench.mjs).
+// window.island.node(NAME) -> {x, y, visible, width, height} of the first node of that name: the
+// centre in the design frame (origin bottom left) and the size as its parent sees it; or null.
+void exposeTestHooks(std::function<void()> drawFrame);
+
+}  // namespace web
