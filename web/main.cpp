@@ -5,7 +5,6 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +22,9 @@
 #include "engine/web/web_backends.h"
 #include "engine/web/web_particles.h"
 #include "engine/web/web_store.h"
+#include "game/host/obj_class.h"
 #include "web/web_input.h"
+#include "web/web_script.h"
 #include "web/web_services.h"
 
 namespace {
@@ -33,37 +34,6 @@ namespace {
 HostServices& hostServices() {
     static web::WebServices services([] { emscripten_cancel_main_loop(); });
     return services;
-}
-
-// The page's address (?seed=N&trace) says how to run, as the desktop's command line does.
-EM_JS(bool, island_query_has, (const char* name), {
-    return new URLSearchParams(location.search).has(UTF8ToString(name));
-});
-
-// The parameter's text (malloc'd, for the caller to free); null when the address has none.
-EM_JS(char*, island_query_text, (const char* name), {
-    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
-    if (value === null) return 0;
-    const size = lengthBytesUTF8(value) + 1;
-    const text = _malloc(size);
-    stringToUTF8(value, text, size);
-    return text;
-});
-
-// ?seed=N read by the desktop's rules for --seed; a bad one is said on the console and the game
-// runs unseeded.
-std::optional<uint32_t> seedFromAddress() {
-    char* text = island_query_text("seed");
-    if (!text) return std::nullopt;
-    std::string value = text;
-    std::free(text);
-    std::string error;
-    auto options = app::parseOptions({"--seed", value}, error);
-    if (!options) {
-        std::fprintf(stderr, "island: %s; the game runs unseeded\n", error.c_str());
-        return std::nullopt;
-    }
-    return options->seed;
 }
 
 EM_JS(void, island_announce, (const char* text), {
@@ -77,6 +47,8 @@ struct Host {
     std::unique_ptr<app::GameInput> input;
     std::unique_ptr<engine::Renderer> renderer;
     std::optional<app::FrameSteps> steps;
+    web::PageOptions options;
+    std::optional<web::ScriptedClock> script;
     std::string screen;
     bool firstFrame = true;
 };
@@ -94,12 +66,40 @@ void announceScreen() {
     island_announce(("screen " + name).c_str());
 }
 
-// One browser frame: the game's fixed steps that are due, then a drawing. A hidden tab gets no
-// frames at all, so the game is in the background then (see the visibility handler).
+// A scripted run plays this much real time of the virtual clock's steps per browser frame.
+constexpr double kScriptBudgetSeconds = 0.012;
+
+// A script's commands reach the game as the page's own input does; its reward is paid at once,
+// as the page's video pays it (no threads here).
+app::ScriptHost scriptHost() {
+    app::ScriptHost s;
+    s.touchBegan = [](engine::Vec2 p) { host().input->touchBegan(p); };
+    s.touchMoved = [](engine::Vec2 p) { host().input->touchMoved(p); };
+    s.touchEnded = [](engine::Vec2 p) { host().input->touchEnded(p); };
+    s.keyBack = [] { host().input->keyBack(); };
+    s.background = [] { host().input->background(); };
+    s.foreground = [] { host().input->foreground(); };
+    s.reward = [] { AfterWatchAdsReward2(); };
+    s.dump = [] { std::fputs(app::dumpState().c_str(), stdout); };
+    s.quit = [] {};
+    s.screenshot = [](const std::string& name) {
+        engine::Director::shared().render(*host().renderer);
+        return web::keepCanvasPicture(name);
+    };
+    return s;
+}
+
+// One browser frame: the game's fixed steps that are due (or, with a script, as many of its
+// steps as fit in the frame), then a drawing. A hidden tab gets no frames at all, so the game is
+// in the background then (see the visibility handler).
 void frame() {
     Host& h = host();
     auto& director = engine::Director::shared();
-    for (int due = h.steps->due(emscripten_get_now() / 1000.0); due > 0; --due) director.step(director.getFrameInterval());
+    if (h.script) {
+        h.script->advance(kScriptBudgetSeconds);
+    } else {
+        for (int due = h.steps->due(emscripten_get_now() / 1000.0); due > 0; --due) director.step(director.getFrameInterval());
+    }
     if (h.session->inBackground()) return;
     web::fitCanvasToWindow();
     director.render(*h.renderer);
@@ -113,7 +113,7 @@ void frame() {
 void start() {
     Host& h = host();
     app::LaunchSettings settings;
-    settings.seed = seedFromAddress();
+    settings.seed = h.options.seed;
     settings.store = engine::web::openBrowserStore();
     settings.images = engine::createWebImageDecoder();
     settings.fonts = engine::createWebFontLoader();
@@ -125,6 +125,8 @@ void start() {
     h.renderer = engine::createWebRenderer(engine::Director::shared().getWinSize());
     web::listenForInput(*h.input);
     h.steps.emplace(engine::Director::shared().getFrameInterval(), emscripten_get_now() / 1000.0);
+    if (h.options.script) h.script.emplace(std::move(*h.options.script), scriptHost());
+    web::exposeTestHooks([] { engine::Director::shared().render(*host().renderer); });
     emscripten_set_main_loop(frame, 0, false);
 }
 
@@ -146,7 +148,14 @@ EMSCRIPTEN_KEEPALIVE double island_frame() { return static_cast<double>(engine::
 }  // extern "C"
 
 int main() {
-    engine::trace::setEnabled(island_query_has("trace"));
+    std::string error;
+    auto options = web::readPageOptions(error);
+    if (!options) {
+        web::refuseRun(error);
+        return 0;
+    }
+    engine::trace::setEnabled(options->trace);
+    host().options = std::move(*options);
     web::fitCanvasToWindow();
     engine::preloadWebMedia([] { engine::preloadWebSounds(engine::Assets::root() / "sounds", start); });
     return 0;

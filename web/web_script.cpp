@@ -58,6 +58,7 @@ EM_JS(void, install_test_hooks, (), {
         const [x, y, visible, width, height] = found.split(" ").map(Number);
         return { x, y, visible: visible === 1, width, height };
     };
+    window.island.takesInput = () => _island_test_takes_input() !== 0;
     window.island.frameCost = (frames) => _island_test_frame_cost(frames);
 });
 
@@ -89,11 +90,13 @@ std::optional<std::string> pageParameter(const char* name) {
 
 std::optional<PageOptions> readPageOptions(std::string& error) {
     PageOptions options;
-    // The seed is read as the desktop's --seed, with its bounds and its messages.
+    // The seed is read as the desktop's --seed, with its bounds and its messages; a player's
+    // mistyped address still gets a game, an unseeded one.
     if (auto seed = pageParameter("seed")) {
-        auto parsed = app::parseOptions({"--seed", *seed}, error);
-        if (!parsed) return std::nullopt;
-        options.seed = parsed->seed;
+        std::string why;
+        auto parsed = app::parseOptions({"--seed", *seed}, why);
+        if (parsed) options.seed = parsed->seed;
+        else std::fprintf(stderr, "island: %s; the game runs unseeded\n", why.c_str());
     }
     if (auto trace = pageParameter("trace")) options.trace = *trace != "0";
     if (auto script = pageParameter("script")) {
@@ -157,6 +160,10 @@ EMSCRIPTEN_KEEPALIVE const char* island_test_node(const char* name) {
         answer = text;
     }
     return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int island_test_takes_input() {
+    return engine::Director::shared().getEventDispatcher().isEnabled() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE double island_test_frame_cost(int frames) {

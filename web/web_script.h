@@ -21,8 +21,9 @@ struct PageOptions {
     std::optional<std::vector<app::Command>> script;  // none: the player plays
 };
 
-// Reads the page's address. On a bad value returns nullopt with the reason; the page then reports
-// it and starts nothing, as the desktop refuses a bad command line.
+// Reads the page's address. A bad seed is said on the console and the run goes on unseeded; on a
+// bad script returns nullopt with the reason, and the page then starts nothing, as the desktop
+// refuses a bad command line.
 std::optional<PageOptions> readPageOptions(std::string& error);
 
 // Tells a watching test that the run cannot start: the reason on the console and the exit code
@@ -57,6 +58,7 @@ bool keepCanvasPicture(const std::string& name);
 // the game's 1/60 s step and drawFrame, the canvas finished after each (bench/web_bench.mjs).
 // window.island.node(NAME) -> {x, y, visible, width, height} of the first node of that name: the
 // centre in the design frame (origin bottom left) and the size as its parent sees it; or null.
+// window.island.takesInput() -> whether the running screen takes touches now (its "input on").
 void exposeTestHooks(std::function<void()> drawFrame);
 
 }  // namespace web

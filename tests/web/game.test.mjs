@@ -38,13 +38,13 @@ test('the shop video pays 70 coins, and a reload finds them still there', async 
   assert.equal(await game.text('Coin_Label'), '0');
   await game.screenshot(path.join(SHOTS, 'shop.png'));
 
-  const paid = game.lines.length;
+  const tapped = game.lines.length;
   await game.tapNode('Video_Button');
-  await game.waitForLine(/ host showReward$/, { from: paid });
+  await game.waitForLine(/ host showReward$/, { from: tapped });
   await game.screenshot(path.join(SHOTS, 'video.png'));
-  await game.waitForLine(/ store ILG_isTotalCoin int 70$/, { from: paid });
-  const saved = await game.waitForLine(/ saved$/, { from: game.lines.findIndex((l, i) => i >= paid && l.endsWith(' flush')) });
-  assert.ok(saved);
+  const coins = await game.waitForLine(/ store ILG_isTotalCoin int 70$/, { from: tapped });
+  // Durable before the reload.
+  await game.waitForLine(/ saved$/, { from: game.lines.indexOf(coins, tapped) });
   await game.waitFor(() => !document.querySelector('.island-host-layer'), undefined);
   assert.equal(await game.text('Coin_Label'), '70');
   await game.screenshot(path.join(SHOTS, 'shop_paid.png'));
@@ -54,7 +54,9 @@ test('the shop video pays 70 coins, and a reload finds them still there', async 
   await openShop(game);
   assert.equal(await game.text('Coin_Label'), '70');
   const records = await game.storeRecords();
-  assert.ok(records.some((r) => /ILG_isTotalCoin\D+70\b/.test(r.value)), JSON.stringify(records).slice(0, 2000));
+  const saved = records.find((r) => r.key === 'settings.dat');
+  assert.ok(saved, `no saved game among ${JSON.stringify(records.map((r) => r.key))}`);
+  assert.ok(saved.value.split('\n').includes('int ILG_isTotalCoin 70'), saved.value);
   assert.deepEqual(game.errors, []);
 });
 

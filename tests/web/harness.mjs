@@ -209,12 +209,13 @@ export class GamePage {
     await this.page.mouse.click(at.x, at.y);
   }
 
-  // Taps the centre of a node once it is shown (a button that grows in from nothing has no size).
+  // Taps the centre of a node once it is shown (a button that grows in from nothing has no size)
+  // and its screen takes touches.
   async tapNode(name, options) {
     await this.waitFor((n) => {
       const node = window.island?.node?.(n);
-      return node?.visible === true && node.width > 0 && node.height > 0;
-    }, name, { what: `${name} shown`, ...options });
+      return node?.visible === true && node.width > 0 && node.height > 0 && window.island.takesInput();
+    }, name, { what: `${name} shown, taking touches`, ...options });
     const { x, y } = await this.node(name);
     await this.tap(x, y);
   }

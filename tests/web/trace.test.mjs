@@ -55,9 +55,9 @@ test('a scripted first launch traces and dumps the same in the browser as headle
   }
 });
 
-test('a bad seed or script starts nothing and says why; a failing step ends the run with 1', async () => {
+test('a bad script starts nothing and says why, a bad seed is said and the run goes on unseeded, a failing step ends the run with 1', async () => {
   const cases = [
-    { options: { seed: 'seven' }, exit: 2, says: /--seed/ },
+    { options: { seed: 'seven', script: 'until Splace_Screen 1\n' }, exit: 0, says: /--seed .*; the game runs unseeded/ },
     { options: { script: 'tap 1 2 3\n' }, exit: 2, says: /script:1: tap needs X Y/ },
     { options: { script: 'until Nowhere_Screen 1\n' }, exit: 1, says: /script line 1: Nowhere_Screen is not the running screen after 1/ },
   ];
