@@ -42,9 +42,8 @@ test('the shop video pays 70 coins, and a reload finds them still there', async 
   await game.tapNode('Video_Button');
   await game.waitForLine(/ host showReward$/, { from: tapped });
   await game.screenshot(path.join(SHOTS, 'video.png'));
-  const coins = await game.waitForLine(/ store ILG_isTotalCoin int 70$/, { from: tapped });
-  // Durable before the reload.
-  await game.waitForLine(/ saved$/, { from: game.lines.indexOf(coins, tapped) });
+  await game.waitForLine(/ store ILG_isTotalCoin int 70$/, { from: tapped });
+  await game.waitForSaved('int ILG_isTotalCoin 70');
   await game.waitFor(() => !document.querySelector('.island-host-layer'), undefined);
   assert.equal(await game.text('Coin_Label'), '70');
   await game.screenshot(path.join(SHOTS, 'shop_paid.png'));
@@ -53,10 +52,8 @@ test('the shop video pays 70 coins, and a reload finds them still there', async 
   await skipStory(game);
   await openShop(game);
   assert.equal(await game.text('Coin_Label'), '70');
-  const records = await game.storeRecords();
-  const saved = records.find((r) => r.key === 'settings.dat');
-  assert.ok(saved, `no saved game among ${JSON.stringify(records.map((r) => r.key))}`);
-  assert.ok(saved.value.split('\n').includes('int ILG_isTotalCoin 70'), saved.value);
+  const saved = (await game.storeRecords()).find((r) => r.key === 'settings.dat');
+  assert.ok(saved?.value.split('\n').includes('int ILG_isTotalCoin 70'), saved?.value);
   assert.deepEqual(game.errors, []);
 });
 

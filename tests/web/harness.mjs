@@ -78,6 +78,31 @@ export function gameUrl(base, { seed, trace = true, script } = {}) {
   return text ? `${base}?${text}` : base;
 }
 
+// Installed in every page: window.islandTestRecords() -> every record of every IndexedDB
+// database of the page, [{database, store, key, value}], values as text.
+function readRecordsInPage() {
+  const done = (request) => new Promise((resolve, reject) => {
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+  const asText = (value) => (typeof value === 'string' ? value
+    : value instanceof ArrayBuffer || ArrayBuffer.isView(value) ? new TextDecoder().decode(value)
+      : JSON.stringify(value));
+  window.islandTestRecords = async () => {
+    const out = [];
+    for (const { name } of await indexedDB.databases()) {
+      const db = await done(indexedDB.open(name));
+      for (const store of db.objectStoreNames) {
+        const keys = await done(db.transaction(store).objectStore(store).getAllKeys());
+        const values = await done(db.transaction(store).objectStore(store).getAll());
+        keys.forEach((key, i) => out.push({ database: name, store, key: String(key), value: asText(values[i]) }));
+      }
+      db.close();
+    }
+    return out;
+  };
+}
+
 const TIME_STAMPED = /^\d+\.\d{3} /;
 // What a run prints on stdout: trace lines (time stamped) and the lines of a script's dump.
 const RUN_OUTPUT = /^(\d+\.\d{3}|node|global|store) /;
@@ -96,9 +121,16 @@ export class GamePage {
     page.on('pageerror', (error) => this.errors.push(String(error)));
   }
 
+  // A new tab in context whose pages can read their IndexedDB records (window.islandTestRecords).
+  static async newTab(context) {
+    const page = await context.newPage();
+    await page.addInitScript(readRecordsInPage);
+    return page;
+  }
+
   // A new tab in context (a browser context: its IndexedDB is the player's saved game).
   static async open(context, base, options = {}) {
-    const game = new GamePage(await context.newPage(), base);
+    const game = new GamePage(await GamePage.newTab(context), base);
     await game.goto(options);
     return game;
   }
@@ -148,10 +180,12 @@ export class GamePage {
     });
   }
 
-  // Waits until that screen runs (its trace line), then until the page has drawn it.
+  // Waits until that screen runs (its trace line), then until the page has drawn it and it takes
+  // touches: its opening fade is over.
   async waitForScene(name, options) {
     const line = await this.waitForLine(new RegExp(` scene ${name}$`), options);
-    await this.waitFor((scene) => window.island?.screen?.() === scene, name, { what: `${name} drawn`, ...options });
+    await this.waitFor((scene) => window.island?.screen?.() === scene && window.island.takesInput(), name,
+      { what: `${name} drawn and taking touches`, ...options });
     return line;
   }
 
@@ -227,35 +261,17 @@ export class GamePage {
 
   // Every record of every IndexedDB database of the page: [{database, store, key, value}].
   storeRecords() {
-    return this.page.evaluate(async () => {
-      const open = (name) => new Promise((resolve, reject) => {
-        const request = indexedDB.open(name);
-        request.onsuccess = () => resolve(request.result);
-        request.onerror = () => reject(request.error);
-      });
-      const all = (request) => new Promise((resolve, reject) => {
-        request.onsuccess = () => resolve(request.result);
-        request.onerror = () => reject(request.error);
-      });
-      const out = [];
-      for (const { name } of await indexedDB.databases()) {
-        const db = await open(name);
-        for (const store of db.objectStoreNames) {
-          const objects = db.transaction(store).objectStore(store);
-          const [keys, values] = [await all(objects.getAllKeys()), await all(objects.getAll())];
-          keys.forEach((key, i) => {
-            const value = values[i];
-            const text = typeof value === 'string' ? value
-              : value instanceof ArrayBuffer || ArrayBuffer.isView(value) ? new TextDecoder().decode(value)
-                : JSON.stringify(value);
-            out.push({ database: name, store, key: String(key), value: text });
-          });
-        }
-        db.close();
-      }
-      return out;
-    });
+    return this.page.evaluate(() => window.islandTestRecords());
   }
+
+  // Waits until the saved game (the record "settings.dat") holds that line, as the store file
+  // holds it ("int ILG_isTotalCoin 70"): the save is durable then.
+  async waitForSaved(line, options) {
+    await this.waitFor(async (want) => (await window.islandTestRecords())
+      .some((r) => r.key === 'settings.dat' && r.value.split('\n').includes(want)), line,
+    { what: `the saved game holding "${line}"`, ...options });
+  }
+
 
   // A screenshot of the canvas as PNG bytes, with its count of distinct colours; fails on a
   // blank one (fewer than minColours), saving it to file when given either way.
@@ -277,9 +293,7 @@ export async function returningPlayer(browser, base, { seed = 3 } = {}) {
     const game = await GamePage.open(context, base, { seed, script: 'until Main_Screen 120\nwait 1\n' });
     const exit = await game.scriptExit({ timeout: 60000 });
     if (exit !== 0) throw new Error(`the scripted first launch ended with ${exit}:\n${game.lines.slice(-5).join('\n')}`);
-    const story = game.lines.findIndex((l) => l.endsWith(' store ILG_Story bool true'));
-    if (story < 0) throw new Error('the first launch did not store that the story was seen');
-    await game.waitForLine(/ saved$/, { from: story });
+    await game.waitForSaved('bool ILG_Story true');
     await game.goto();
     await skipStory(game);
     return { context, game };
