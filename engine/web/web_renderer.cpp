@@ -1,6 +1,7 @@
 // The WebGL backend (engine/web/web_renderer.js): pictures become textures on first use; quads
 // are gathered while they share a texture and a blending and drawn together. Textures go with
 // their screen (engine/texture_cache.h), as on the desktop.
+#include <optional>
 #include <vector>
 
 #include "engine/log.h"
@@ -9,7 +10,7 @@
 #include "engine/web/web_backends.h"
 
 extern "C" {
-bool island_gl_init();
+bool island_gl_init(void (*onRestored)());
 int island_gl_picture_texture(const char* path, int width, int height);
 int island_gl_pixels_texture(const uint8_t* pixels, int width, int height);
 void island_gl_delete_texture(int id);
@@ -30,11 +31,13 @@ constexpr size_t kTextureBudgetBytes = size_t(96) << 20;
 class WebRenderer : public Renderer {
 public:
     explicit WebRenderer(Size design) : design_(design) {
-        static const uint8_t white[4] = {255, 255, 255, 255};
-        white_ = island_gl_pixels_texture(white, 1, 1);
         vertices_.reserve(kMaxQuads * 4 * kFloatsPerVertex);
+        makeTextures();
     }
-    ~WebRenderer() override { island_gl_delete_texture(white_); }
+    ~WebRenderer() override {
+        if (live == this) live = nullptr;
+        island_gl_delete_texture(white_);
+    }
     WebRenderer(const WebRenderer&) = delete;
     WebRenderer& operator=(const WebRenderer&) = delete;
 
@@ -59,9 +62,15 @@ public:
     }
 
     void endFrame() override { flush(); }
-    void screenChanged() override { textures_.screenChanged(); }
+    void screenChanged() override { textures_->screenChanged(); }
 
     bool saveScreenshot(const std::filesystem::path& file) override { return island_gl_screenshot(file.c_str()); }
+
+    // The page's one renderer, told when the GPU comes back after the context was lost.
+    static inline WebRenderer* live = nullptr;
+    static void contextRestored() {
+        if (live) live->makeTextures();
+    }
 
 private:
     // The tint and the opacity multiply premultiplied texels, so every channel takes the opacity.
@@ -90,7 +99,14 @@ private:
 
     // A picture file goes to the GPU straight from the browser's decoded picture; a glyph from
     // its pixels.
-    int textureFor(Image& image) { return textures_.find(image, [](Image& i) { return makeTexture(i); }); }
+    int textureFor(Image& image) { return textures_->find(image, [](Image& i) { return makeTexture(i); }); }
+
+    // Everything drawn with starts afresh: at the start and on a new context.
+    void makeTextures() {
+        textures_.emplace(island_gl_delete_texture, kTextureBudgetBytes);
+        static const uint8_t white[4] = {255, 255, 255, 255};
+        white_ = island_gl_pixels_texture(white, 1, 1);
+    }
 
     static int makeTexture(Image& image) {
         if (!image.path().empty()) {
@@ -107,17 +123,19 @@ private:
     int batchTexture_ = 0;
     bool batchAdditive_ = false;
     std::vector<float> vertices_;
-    TextureCache<int> textures_{island_gl_delete_texture, kTextureBudgetBytes};
+    std::optional<TextureCache<int>> textures_;
 };
 
 }  // namespace
 
 std::unique_ptr<Renderer> createWebRenderer(Size designSize) {
-    if (!island_gl_init()) {
+    if (!island_gl_init(WebRenderer::contextRestored)) {
         warn("no WebGL on this page: nothing is drawn");
         return std::make_unique<NullRenderer>();
     }
-    return std::make_unique<WebRenderer>(designSize);
+    auto renderer = std::make_unique<WebRenderer>(designSize);
+    WebRenderer::live = renderer.get();
+    return renderer;
 }
 
 }  // namespace engine

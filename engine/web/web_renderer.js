@@ -23,6 +23,34 @@ mergeInto(LibraryManager.library, {
       gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STATIC_DRAW);
       IslandGL.indexCapacity = quads;
     },
+    // The one shader and its vertex layout: x, y, u, v, r, g, b, a.
+    setUp: function(gl) {
+      const program = gl.createProgram();
+      gl.attachShader(program, IslandGL.compile(gl, gl.VERTEX_SHADER,
+        "attribute vec2 position; attribute vec2 uv; attribute vec4 color;" +
+        "varying vec2 vUv; varying vec4 vColor;" +
+        "void main() { vUv = uv; vColor = color; gl_Position = vec4(position, 0.0, 1.0); }"));
+      gl.attachShader(program, IslandGL.compile(gl, gl.FRAGMENT_SHADER,
+        "precision mediump float; uniform sampler2D picture; varying vec2 vUv; varying vec4 vColor;" +
+        "void main() { gl_FragColor = texture2D(picture, vUv) * vColor; }"));
+      gl.linkProgram(program);
+      if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
+      gl.useProgram(program);
+      IslandGL.program = program;
+      gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+      gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, gl.createBuffer());
+      const stride = 8 * 4;
+      const attribute = (name, size, offset) => {
+        const at = gl.getAttribLocation(program, name);
+        gl.enableVertexAttribArray(at);
+        gl.vertexAttribPointer(at, size, gl.FLOAT, false, stride, offset);
+      };
+      attribute("position", 2, 0);
+      attribute("uv", 2, 8);
+      attribute("color", 4, 16);
+      gl.uniform1i(gl.getUniformLocation(program, "picture"), 0);
+      gl.enable(gl.BLEND);
+    },
     upload: function(source, width, height, pixels) {
       const gl = IslandGL.gl;
       const texture = gl.createTexture();
@@ -40,37 +68,25 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // A phone's browser may take the GPU away from a tab (context lost) and give it back later:
+  // everything made on it is gone then, so the shader is made again and onRestored lets the
+  // renderer forget its textures (pictures are uploaded again as they are drawn).
   island_gl_init__deps: ["$IslandGL"],
-  island_gl_init: function() {
-    const gl = Module.canvas.getContext("webgl", {alpha: false, antialias: false, premultipliedAlpha: true,
-                                                  preserveDrawingBuffer: true});
+  island_gl_init: function(onRestored) {
+    const canvas = Module.canvas;
+    const gl = canvas.getContext("webgl", {alpha: false, antialias: false, premultipliedAlpha: true,
+                                           preserveDrawingBuffer: true});
     if (!gl) return false;
     IslandGL.gl = gl;
-    const program = gl.createProgram();
-    gl.attachShader(program, IslandGL.compile(gl, gl.VERTEX_SHADER,
-      "attribute vec2 position; attribute vec2 uv; attribute vec4 color;" +
-      "varying vec2 vUv; varying vec4 vColor;" +
-      "void main() { vUv = uv; vColor = color; gl_Position = vec4(position, 0.0, 1.0); }"));
-    gl.attachShader(program, IslandGL.compile(gl, gl.FRAGMENT_SHADER,
-      "precision mediump float; uniform sampler2D picture; varying vec2 vUv; varying vec4 vColor;" +
-      "void main() { gl_FragColor = texture2D(picture, vUv) * vColor; }"));
-    gl.linkProgram(program);
-    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
-    gl.useProgram(program);
-    IslandGL.program = program;
-    gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
-    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, gl.createBuffer());
-    const stride = 8 * 4;
-    const attribute = (name, size, offset) => {
-      const at = gl.getAttribLocation(program, name);
-      gl.enableVertexAttribArray(at);
-      gl.vertexAttribPointer(at, size, gl.FLOAT, false, stride, offset);
-    };
-    attribute("position", 2, 0);
-    attribute("uv", 2, 8);
-    attribute("color", 4, 16);
-    gl.uniform1i(gl.getUniformLocation(program, "picture"), 0);
-    gl.enable(gl.BLEND);
+    IslandGL.setUp(gl);
+    canvas.addEventListener("webglcontextlost", e => e.preventDefault());
+    canvas.addEventListener("webglcontextrestored", () => {
+      IslandGL.textures = [null];
+      IslandGL.free = [];
+      IslandGL.indexCapacity = 0;
+      IslandGL.setUp(gl);
+      {{{ makeDynCall('v', 'onRestored') }}}();
+    });
     return true;
   },
 
@@ -87,6 +103,7 @@ mergeInto(LibraryManager.library, {
 
   island_gl_delete_texture__deps: ["$IslandGL"],
   island_gl_delete_texture: function(id) {
+    if (!IslandGL.textures[id]) return;  // made on a context since lost
     IslandGL.gl.deleteTexture(IslandGL.textures[id]);
     IslandGL.textures[id] = null;
     IslandGL.free.push(id);
