@@ -13,11 +13,13 @@ app::GameInput* gameInput = nullptr;
 enum PointerPhase { kPointerDown = 0, kPointerMove = 1, kPointerUp = 2 };
 enum PageEvent { kBackKey = 0, kHidden = 1, kVisible = 2 };
 
-// Returns the canvas's size in page pixels; sizes its drawing buffer in device pixels.
+// Returns the canvas's size in page pixels (as the page lays it out: the whole window); sizes its
+// drawing buffer in device pixels.
 EM_JS(void, island_fit_canvas, (float* size), {
     const canvas = Module.canvas;
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, window.innerWidth), height = Math.max(1, window.innerHeight);
+    const box = canvas.getBoundingClientRect();
+    const width = Math.max(1, box.width), height = Math.max(1, box.height);
     const pixelsWide = Math.round(width * ratio), pixelsHigh = Math.round(height * ratio);
     if (canvas.width !== pixelsWide) canvas.width = pixelsWide;
     if (canvas.height !== pixelsHigh) canvas.height = pixelsHigh;

@@ -6,8 +6,8 @@
 
 namespace web {
 
-// The canvas fills the window; its drawing buffer follows the window's size in device pixels, and
-// the director learns the window's size in page pixels, the unit pointer events come in.
+// The canvas fills the window; its drawing buffer follows the canvas's size in device pixels, and
+// the director learns that size in page pixels, the unit pointer events come in.
 void fitCanvasToWindow();
 // Starts delivering the page's events to input (which must outlive the page).
 void listenForInput(app::GameInput& input);
