@@ -11,8 +11,6 @@ namespace web {
 
 namespace {
 
-constexpr double kStep = 1.0 / 60;
-
 // The value of a parameter of the page's address, or -1 when it has none.
 EM_JS(int, page_parameter_bytes, (const char* name), {
     const value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
@@ -123,8 +121,8 @@ bool ScriptedClock::advance(double budgetSeconds) {
             finish();
             return false;
         }
-        director.step(kStep);
-        hostTime_ += kStep;
+        director.step(engine::kFrameInterval);
+        hostTime_ += engine::kFrameInterval;
     } while (emscripten_get_now() < until);
     return true;
 }
@@ -173,7 +171,7 @@ EMSCRIPTEN_KEEPALIVE double island_test_frame_cost(int frames) {
     web::finish_canvas();
     const double start = emscripten_get_now();
     for (int i = 0; i < frames; ++i) {
-        director.step(web::kStep);
+        director.step(engine::kFrameInterval);
         web::frameDrawer();
         web::finish_canvas();
     }

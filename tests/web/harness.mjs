@@ -311,9 +311,10 @@ export async function skipStory(game) {
 }
 
 // The desktop build's headless run of the same script: its stdout, trace and dump lines.
-export function desktopRun({ island, seed, script, store }) {
+// Its screenshots land in cwd.
+export function desktopRun({ island, seed, script, store, cwd }) {
   const out = execFileSync(island, ['--headless', '--seed', String(seed), '--trace', '--store', store, '--script', script],
-    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], cwd });
   return out.split('\n').filter((l) => RUN_OUTPUT.test(l));
 }
 

@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { GamePage, desktopRun, launchBrowser, pageDir, repo, serve, withoutSaves } from './harness.mjs';
+import { distinctColours } from './png.mjs';
 
 const SCRIPT = path.join(repo, 'tests/web/playthrough.txt');
 const SEED = 7;
@@ -37,7 +38,8 @@ test('a scripted first launch traces and dumps the same in the browser as headle
   const work = mkdtempSync(path.join(tmpdir(), 'island-trace-'));
   let desktop;
   try {
-    desktop = withoutSaves(desktopRun({ island, seed: SEED, script: SCRIPT, store: path.join(work, 'settings.dat') }));
+    desktop = withoutSaves(desktopRun({ island, seed: SEED, script: SCRIPT, store: path.join(work, 'settings.dat'), cwd: work }));
+    assert.ok(distinctColours(readFileSync(path.join(work, 'rest_result.png'))) >= 64, 'the desktop drew the rest result');
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
@@ -49,6 +51,10 @@ test('a scripted first launch traces and dumps the same in the browser as headle
     assert.equal(await game.scriptExit({ timeout: 120000 }), 0, game.lines.slice(-5).join('\n'));
     const web = withoutSaves(game.runOutput());
     assert.equal(firstDifference(web, desktop), null);
+    // The script's screenshot, kept by the page as a PNG data URL.
+    const shot = await game.page.evaluate(() => window.island.screenshots?.['rest_result.png']);
+    assert.match(shot ?? '', /^data:image\/png;base64,/);
+    assert.ok(distinctColours(Buffer.from(shot.split(',')[1], 'base64')) >= 64, 'the page drew the rest result');
     assert.deepEqual(game.errors, []);
   } finally {
     await context.close();
