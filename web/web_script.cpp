@@ -57,6 +57,7 @@ EM_JS(void, install_test_hooks, (), {
         return { x, y, visible: visible === 1, width, height };
     };
     window.island.takesInput = () => _island_test_takes_input() !== 0;
+    window.island.time = () => _island_test_time();
     window.island.frameCost = (frames) => _island_test_frame_cost(frames);
 });
 
@@ -163,6 +164,8 @@ EMSCRIPTEN_KEEPALIVE const char* island_test_node(const char* name) {
 EMSCRIPTEN_KEEPALIVE int island_test_takes_input() {
     return engine::Director::shared().getEventDispatcher().isEnabled() ? 1 : 0;
 }
+
+EMSCRIPTEN_KEEPALIVE double island_test_time() { return engine::Director::shared().getTime(); }
 
 EMSCRIPTEN_KEEPALIVE double island_test_frame_cost(int frames) {
     if (frames <= 0 || !web::frameDrawer) return 0;

@@ -58,7 +58,8 @@ bool keepCanvasPicture(const std::string& name);
 // the game's 1/60 s step and drawFrame, the canvas finished after each (bench/web_bench.mjs).
 // window.island.node(NAME) -> {x, y, visible, width, height} of the first node of that name: the
 // centre in the design frame (origin bottom left) and the size as its parent sees it; or null.
-// window.island.takesInput() -> whether the running screen takes touches now (its "input on").
+// window.island.takesInput() -> whether the running screen takes touches now (its "input on");
+// window.island.time() -> the game's virtual time in seconds, as the trace stamps it.
 void exposeTestHooks(std::function<void()> drawFrame);
 
 }  // namespace web

@@ -1,6 +1,6 @@
 // A player's sessions in the browser, in real time with real pointer and key events: the main
-// menu, the shop's video paying 70 coins that are still there after a reload, the island and one
-// task played to its result, every screen drawn.
+// menu, the shop's video paying 70 coins that are still there after a reload, the island, a task
+// left with the back key and one played to its result, every screen drawn.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
@@ -57,7 +57,7 @@ test('the shop video pays 70 coins, and a reload finds them still there', async 
   assert.deepEqual(game.errors, []);
 });
 
-test('from the main menu to the island and one task played to its result', async () => {
+test('from the main menu to the island, into a task and back, and one task played to its result', async () => {
   let game;
   ({ context, game } = await returningPlayer(browser, server.url));
   const from = game.lines.length;
@@ -67,8 +67,19 @@ test('from the main menu to the island and one task played to its result', async
   await game.waitForLine(/ store ILG_InstructionDone bool true$/, { from });
   await game.screenshot(path.join(SHOTS, 'island.png'));
 
+  // The back key leaves a task for the island; the day does not pass.
+  const left = game.lines.length;
   await game.tapNode('Life_Icon[6]');
-  await game.waitForScene('Sleep_View');
+  const entered = await game.waitForScene('Sleep_View', { from: left });
+  const sleeper = game.lines.indexOf(entered, left);
+  // A screen takes the back key two seconds after it starts.
+  await game.waitForGameTime(parseFloat(entered) + 2);
+  await game.back();
+  const back = game.lines.indexOf(await game.waitForScene('Play_Area', { from: sleeper }), sleeper);
+  assert.ok(!game.lines.slice(left, back).some((l) => / store ILG_Day /.test(l)), 'the day passed on the back key');
+
+  await game.tapNode('Life_Icon[6]');
+  await game.waitForScene('Sleep_View', { from: back });
   await game.tapNode('Btn_Done');
   const rested = await game.waitForLine(/ store ILG_MPRemainLifeINT6 int 10$/, { from });
   // The result's popup takes taps once it has opened.

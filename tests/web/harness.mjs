@@ -254,6 +254,11 @@ export class GamePage {
     await this.tap(x, y);
   }
 
+  // Waits until the game's own clock reaches seconds (the trace's time stamps).
+  async waitForGameTime(seconds, options) {
+    await this.waitFor((t) => window.island.time() >= t, seconds, { what: `the game's clock at ${seconds} s`, ...options });
+  }
+
   // The phone's back key.
   async back() {
     await this.page.keyboard.press('Escape');
