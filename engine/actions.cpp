@@ -147,7 +147,10 @@ struct Timeline {
         t.index = 0;
         auto tween = single(t);
         std::vector<AnimationFrame> pictures;
-        for (const auto& name : names) pictures.push_back({name, Assets::picture(name)});
+        for (const auto& name : names) {
+            pictures.push_back({name, Assets::picture(name)});
+            if (pictures.back().image) pictures.back().image->setPreloaded();
+        }
         tween->pictures_.push_back(std::move(pictures));
         return tween;
     }

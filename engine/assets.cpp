@@ -192,6 +192,13 @@ void Assets::resetForLaunch() {
 
 std::vector<std::string> Assets::missingNames() { return missingList(); }
 
+std::vector<Ref<Image>> Assets::preloadedPictures() {
+    std::vector<Ref<Image>> pictures;
+    for (const auto& [name, image] : pictureCache())
+        if (image->isPreloaded()) pictures.emplace_back(image);
+    return pictures;
+}
+
 namespace {
 
 const PictureFile& pictureFile(const std::string& name) {

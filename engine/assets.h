@@ -27,6 +27,10 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // RGBA, 8 bits a channel, rows top to bottom; empty when the file does not decode.
     const std::vector<uint8_t>& pixels();
+    // A picture that shows at a moment of its own (a frame of an animation) is made a texture
+    // with its screen, so that the frame it first shows in does not wait for it.
+    void setPreloaded() { preloaded_ = true; }
+    bool isPreloaded() const { return preloaded_; }
     // Decodes the files of these pictures side by side, each on one thread (a screen's first frame
     // needs them all at once); made pictures (glyphs) are left to make theirs when asked.
     static void decodeFiles(const std::vector<Image*>& images);
@@ -43,6 +47,7 @@ private:
     int height_;
     std::function<std::vector<uint8_t>()> producer_;
     bool decoded_ = false;
+    bool preloaded_ = false;
     std::vector<uint8_t> pixels_;
 };
 
@@ -62,6 +67,8 @@ public:
     // The game's font names mapped to installed font files; empty when none is installed.
     static std::filesystem::path fontPath(const std::string& name);
 
+    // Every picture something holds now that is to be preloaded (see Image::setPreloaded).
+    static std::vector<Ref<Image>> preloadedPictures();
     // Forgets the pictures found so far, so names are looked up again (tests that write their own
     // files).
     static void clearCache();

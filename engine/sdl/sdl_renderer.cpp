@@ -1,8 +1,8 @@
 // The SDL_Renderer backend: pictures become textures on first use and are drawn as textured
 // quads, so rotation and uneven scaling of any parent come out right. Textures go with their
-// screen (engine/texture_cache.h). From a frame's first picture that has no texture yet, the rest
-// of the frame is drawn at its end, once the pictures it needs are decoded side by side: a
-// screen's first frame decodes all its pictures at once.
+// screen (engine/texture_cache.h), and the frames of a new screen's animations become textures
+// before its first frame. From a frame's first picture that has no texture yet, the rest of the frame is
+// drawn at its end, once the pictures it needs are decoded side by side.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/log.h"
 #include "engine/render.h"
@@ -108,7 +112,17 @@ public:
         deferred_.clear();
     }
 
-    void screenChanged() override { textures_.screenChanged(); }
+    // The textures of the screen that went go (see TextureCache); the pictures to preload that
+    // the new one holds (its animations' frames) are made textures now, decoded side by side.
+    void screenChanged() override {
+        textures_.screenChanged();
+        std::vector<Ref<Image>> inUse = Assets::preloadedPictures();
+        std::vector<Image*> unmade;
+        for (const auto& image : inUse)
+            if (!textures_.has(*image)) unmade.push_back(image.get());
+        Image::decodeFiles(unmade);
+        for (Image* image : unmade) textureFor(*image);
+    }
 
     bool saveScreenshot(const std::filesystem::path& file) override {
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW_, outH_, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -245,13 +259,25 @@ private:
     std::unique_ptr<SdlRenderer> inner_;
 };
 
+// Pictures and textures of a megabyte and more are mapped from the system and given back whole
+// when they go. Left to itself, glibc raises that threshold once such a buffer is freed, and
+// later pictures, decoded on several threads, come from heaps that keep what a screen let go of.
+void giveLargeBuffersBack() {
+#if defined(__GLIBC__)
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+    (void)set;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize) {
+    giveLargeBuffersBack();
     return std::make_unique<SdlRenderer>(sdlRenderer, designSize);
 }
 
 std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height, Size designSize) {
+    giveLargeBuffersBack();
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_Renderer* soft = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!soft) {
