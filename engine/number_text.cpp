@@ -58,7 +58,7 @@ std::string scientificAwayFromZero(const std::string& text) {
     size_t point = mantissa.find('.');
     size_t wholeDigits = (point == std::string::npos ? mantissa.size() : point) - negative;
     if (wholeDigits > 1) {
-        std::string decimals = point == std::string::npos ? "" : "." + std::string(mantissa.size() - point - 1, '0');
+        std::string decimals = point == std::string::npos ? "" : std::string(".").append(mantissa.size() - point - 1, '0');
         mantissa = (negative ? "-1" : "1") + decimals;
         ++exponent;
     }

@@ -87,6 +87,9 @@ TEST_F(StoreTest, WritesSortedTextFileThatReadsBackAfterReopen) {
                                               "ILG_Water", "ILG_Whole"}));
 }
 
+// Built by append: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+std::string Float_Key(size_t i) { return std::string("f").append(std::to_string(i)); }
+
 TEST_F(StoreTest, FloatsRoundTripBitForBit) {
     const std::vector<float> floats = {4.5f,
                                        0.1f,
@@ -98,11 +101,11 @@ TEST_F(StoreTest, FloatsRoundTripBitForBit) {
                                        std::numeric_limits<float>::denorm_min()};
     {
         SettingsStore store(path_);
-        for (size_t i = 0; i < floats.size(); ++i) store.setFloat("f" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < floats.size(); ++i) store.setFloat(Float_Key(i), floats[i]);
     }
     SettingsStore reopened(path_);
     for (size_t i = 0; i < floats.size(); ++i) {
-        EXPECT_EQ(reopened.getFloat("f" + std::to_string(i)), floats[i]) << "float #" << i;
+        EXPECT_EQ(reopened.getFloat(Float_Key(i)), floats[i]) << "float #" << i;
     }
 }
 
