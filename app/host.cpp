@@ -106,7 +106,11 @@ ScriptHost scriptHost(GameInput& input, std::atomic<bool>& quit, std::function<b
     h.background = [&input] { input.background(); };
     h.foreground = [&input] { input.foreground(); };
     h.reward = [&input] { input.reward(); };
-    h.dump = [] { std::fputs(dumpState().c_str(), stdout); };
+    // Whoever reads a dump may be watching the game run, so it leaves at once.
+    h.dump = [] {
+        std::fputs(dumpState().c_str(), stdout);
+        std::fflush(stdout);
+    };
     h.quit = [&quit] { quit = true; };
     h.screenshot = std::move(screenshot);
     return h;

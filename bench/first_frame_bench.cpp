@@ -1,11 +1,14 @@
 // From launch to the first frame shown: the game in a window (SDL's offscreen video driver and
-// software renderer, no sound), its script quitting once that frame is up, against the least
-// program that shows one picture in a window. Each run is a fresh process, timed on the wall clock.
+// software renderer, no sound), against the least program that shows one picture in a window.
+// Each run is a fresh process, timed on the wall clock until it says its first frame is up: the
+// game's script dumps its scene after that frame, the least program prints a line after its
+// present. Shutting down is not part of the figure (SDL's audio close alone waits two buffers).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -24,7 +27,7 @@ class LaunchFolder {
 public:
     LaunchFolder() : dir_(fs::temp_directory_path() / ("island-first-frame-" + std::to_string(::getpid()))) {
         fs::create_directories(dir_);
-        std::ofstream(dir_ / "quit.txt") << "quit\n";
+        std::ofstream(dir_ / "shown.txt") << "dump\nquit\n";
     }
     ~LaunchFolder() {
         std::error_code ec;
@@ -32,7 +35,7 @@ public:
     }
     LaunchFolder(const LaunchFolder&) = delete;
     LaunchFolder& operator=(const LaunchFolder&) = delete;
-    std::string script() const { return (dir_ / "quit.txt").string(); }
+    std::string script() const { return (dir_ / "shown.txt").string(); }
     // A first launch every time, as the slowest start is.
     std::string freshStore() {
         fs::path store = dir_ / "settings.dat";
@@ -45,19 +48,26 @@ private:
     fs::path dir_;
 };
 
+// Runs argv to its end; the iteration's time is its launch to its first output.
+bool TimeToFirstOutput(benchmark::State& state, const std::vector<std::string>& argv) {
+    double seconds = 0;
+    if (!bench::RunToEnd(argv, kWindowEnvironment, nullptr, &seconds)) return false;
+    state.SetIterationTime(seconds);
+    return true;
+}
+
 void BM_FirstFrameGame(benchmark::State& state) {
     LaunchFolder folder;
-    for (auto _ : state) {
-        std::vector<std::string> argv = {ISLAND_BINARY, "--seed", "1", "--store", folder.freshStore(), "--script",
-                                         folder.script()};
-        if (!bench::RunToEnd(argv, kWindowEnvironment)) return state.SkipWithError("the game did not start");
-    }
+    for (auto _ : state)
+        if (!TimeToFirstOutput(state, {ISLAND_BINARY, "--seed", "1", "--store", folder.freshStore(), "--script",
+                                       folder.script()}))
+            return state.SkipWithError("the game did not start");
 }
 
 void BM_FirstFrameMinimal(benchmark::State& state) {
     const std::string picture = std::string(ISLAND_ASSET_DIR) + "/pictures/SpaceScreenLandscape.svg";
     for (auto _ : state)
-        if (!bench::RunToEnd({MINIMAL_WINDOW, picture}, kWindowEnvironment))
+        if (!TimeToFirstOutput(state, {MINIMAL_WINDOW, picture}))
             return state.SkipWithError("the minimal program failed");
 }
 
@@ -74,5 +84,5 @@ const bench::AddFigures added{
 }  // namespace
 
 // Wall time: a launch spends it in the kernel and the dynamic loader as much as in user code.
-BENCHMARK(BM_FirstFrameGame)->Apply(bench::repeated)->Iterations(4)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstFrameMinimal)->Apply(bench::repeated)->Iterations(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameGame)->Apply(bench::repeated)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameMinimal)->Apply(bench::repeated)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);

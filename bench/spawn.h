@@ -7,8 +7,9 @@
 namespace bench {
 
 // Runs argv[0] with those arguments and extra "NAME=VALUE" environment entries; its standard
-// output goes to out when given (else it is dropped). True when it exits with status 0.
+// output goes to out when given (else it is dropped), and firstOutputSeconds gets the wall time
+// from its start to the first byte it wrote there. True when it exits with status 0.
 bool RunToEnd(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
-              std::string* out = nullptr);
+              std::string* out = nullptr, double* firstOutputSeconds = nullptr);
 
 }  // namespace bench

@@ -1,5 +1,7 @@
-// The least a program can do to show a picture: open a window, make one texture, present it once.
-// What the game's launch to its first frame is measured against.
+// The least a program can do to show a picture: open a window, make one texture, present it once,
+// and say so on stdout. What the game's launch to its first frame is measured against.
+#include <cstdio>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
     if (texture) {
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
+        std::puts("shown");
+        std::fflush(stdout);
         SDL_DestroyTexture(texture);
     }
     if (renderer) SDL_DestroyRenderer(renderer);
