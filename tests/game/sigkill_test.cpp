@@ -59,10 +59,20 @@ Game_Run Play(const fs::path& script, const fs::path& store, const std::vector<s
     return run;
 }
 
-// A first launch, the shop, a reward, a purchase and a trip to the background.
+// The files the preloaded library kept, one per save renamed into place: 1, 2, ...
+long Saves_Recorded(const fs::path& folder) {
+    long saves = 0;
+    while (fs::exists(folder / std::to_string(saves + 1))) ++saves;
+    return saves;
+}
+
+// A first launch, the shop, a reward, a purchase and a trip to the background. The writer may
+// fold changes that come quickly into one save, so a trip to the background (which saves there
+// and then) right after the first launch makes sure that save and at least one that replaces it
+// are written.
 constexpr const char* kShortGame =
-    "until Main_Screen 120\nwait 4\ntap Shop_Button\nwait 2\ntap Item_Tab\nreward\nwait 1\n"
-    "tap Item_Button[0]\nwait 1\ntap Item_Button[3]\nwait 1\nbackground\nforeground\nwait 1\nquit\n";
+    "until Main_Screen 120\nbackground\nforeground\nwait 4\ntap Shop_Button\nwait 2\ntap Item_Tab\nreward\n"
+    "wait 1\ntap Item_Button[0]\nwait 1\ntap Item_Button[3]\nwait 1\nbackground\nforeground\nwait 1\nquit\n";
 
 }  // namespace
 
@@ -79,7 +89,8 @@ TEST(Reliability, TheGameKilledBeforeEachIOCallOfASaveRestartsFromTheLastSave) {
     ASSERT_TRUE(reference.exitedWell()) << reference.errors;
     long calls = 0;
     std::sscanf(reference.errors.substr(reference.errors.rfind("store io calls ")).c_str(), "store io calls %ld", &calls);
-    ASSERT_GT(calls, 20) << "positive control: the game saved several times\n" << reference.errors;
+    ASSERT_GE(Saves_Recorded(dir / "reference"), 2)
+        << "positive control: a first save and one that replaces it\n" << reference.errors;
     EXPECT_EQ(reference.errors.find("settings"), std::string::npos) << reference.errors;
 
     int points = 0;
@@ -97,8 +108,7 @@ TEST(Reliability, TheGameKilledBeforeEachIOCallOfASaveRestartsFromTheLastSave) {
         ASSERT_TRUE(killed.killed()) << killed.errors;
         ++points;
         // Saves renamed into place before the kill; the file must be the last of them.
-        long saved = 0;
-        while (fs::exists(dir / "kill" / std::to_string(saved + 1))) ++saved;
+        long saved = Saves_Recorded(dir / "kill");
         std::optional<std::string> left = Read_File(store);
         if (saved == 0) {
             EXPECT_FALSE(left.has_value()) << "a file before the first save";
