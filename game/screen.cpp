@@ -124,10 +124,17 @@ bool Screen_Layer::Hit(const Node* node) const {
     return node->getBoundingBox().containsPoint(at);
 }
 
+bool Screen_Layer::Leave(Screen_Id next, float fadeSeconds) {
+    if (Left) return false;
+    Left = true;
+    Replace_Screen(next, fadeSeconds);
+    return true;
+}
+
 void Screen_Layer::Tap_Sound() { Audio::shared().playEffect("tap button.mp3", false, 1.0f, 0.0f, 1.0f); }
 
 void Screen_Layer::onKeyReleased(int keyCode) {
-    if (keyCode != kKeyBack) return;
+    if (keyCode != kKeyBack || Left) return;
     Ref<Screen_Layer> self(this);
     Back_Action();
     KeyBackOff();

@@ -15,6 +15,7 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "game/screen_map.h"
 
 class Hand_Indication;
 
@@ -64,6 +65,12 @@ public:
     // screen is left, unless something stops it first.
     unsigned Play_Loop(const std::string& effect);
 
+    // The way a screen moves on: a new scene of that screen replaces this one through a fade of
+    // that many seconds. Only the first call counts: a later one (a second button, a call-back
+    // that fires while this screen fades out) does nothing and returns false.
+    bool Leave(Screen_Id next, float fadeSeconds);
+    bool Has_Left() const { return Left; }
+
     // Touch_Pos lies inside the node's bounding box; the node may sit in a popup or deeper.
     bool Hit(const engine::Node* node) const;
 
@@ -71,7 +78,8 @@ public:
     virtual bool onTouchesBegan(const engine::Touch&) { return true; }
     virtual void onTouchesMoved(const engine::Touch&) {}
     virtual void onTouchesEnded(const engine::Touch&) {}
-    // The back key runs Back_Action once, then turns itself off until KeyBackOn runs again.
+    // The back key runs Back_Action once, then turns itself off until KeyBackOn runs again; once
+    // the screen has left it does nothing.
     virtual void onKeyReleased(int keyCode);
     virtual void Back_Action() {}
 
@@ -130,6 +138,7 @@ private:
 
     engine::Ref<engine::KeyListener> Key_Listener;
     std::vector<unsigned> Loops;
+    bool Left = false;
 };
 
 // The unqualified name of a class, as scenes, traces and scripts call its screen.

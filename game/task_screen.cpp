@@ -57,7 +57,7 @@ void Task_Screen::EnergyUnshedul() {
 
 void Task_Screen::Leave_For(Screen_Id screen, float fadeSeconds) {
     EnergyUnshedul();
-    Replace_Screen(screen, fadeSeconds);
+    Leave(screen, fadeSeconds);
 }
 
 void Task_Screen::Replace_MainPA() { Leave_For(Screen_Id::Play_Area, 1.0f); }

@@ -47,8 +47,7 @@ public:
     // DayCNT + 1, stored (the flush comes with the frame).
     static void Advance_Day();
     void EnergyUnshedul();
-    // Stops the countdown and leaves through a fade; false (and input on) if that screen is not
-    // written yet.
+    // Stops the countdown and leaves through a fade (the first way out taken is the one, Leave).
     void Leave_For(Screen_Id screen, float fadeSeconds);
     // Back to the hub through a 1 s fade; a task that ends elsewhere overrides it.
     virtual void Replace_MainPA();

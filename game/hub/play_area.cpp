@@ -548,11 +548,11 @@ void Play_Area::Ending_Touch() {
         Audio::shared().stopAllEffects();
         Save_Key(Key::Reset, true);
         Touch_Disable();
-        Replace_Screen(Screen_Id::Congratulation_View, 1.0f);
+        Leave(Screen_Id::Congratulation_View, 1.0f);
     } else if (Done_Popup->isVisible()) {
         Stop_Energy_Counter();
         Touch_Disable();
-        Replace_Screen(Screen_Id::Main_Screen, 1.0f);
+        Leave(Screen_Id::Main_Screen, 1.0f);
     } else if (Boat_Popup->isVisible()) {
         Point_At_Boat();
     } else if (Hit(Char_Sprite) && Ship_Sprite->isVisible() && Ship_Sprite->getNumberOfRunningActions() == 0) {
@@ -580,7 +580,7 @@ void Play_Area::Play_Touch() {
         button->stopAllActions();
         button->runAction(Press_Animation(0.1f));
     };
-    if (Hit(Raft_Btn) && Raft_Btn->isVisible()) return Raft_Button_Tapped();
+    if (Hit(Raft_Btn) && Raft_Btn->isVisible() && !Task_Chosen) return Raft_Button_Tapped();
     if (Hit(Setting_Btn)) {
         Tap_Sound();
         press(Setting_Btn);
@@ -610,8 +610,11 @@ void Play_Area::Play_Touch() {
         hnd_PA->HideHand();
         return Panda_Haand_Animation();
     }
+    // The first meter tapped is the visit's choice, also while its press still runs.
+    if (Task_Chosen || Has_Left()) return;
     for (int i = 1; i <= 6; ++i) {
         if (!Hit(Life_Icon[i])) continue;
+        Task_Chosen = true;
         Audio::shared().playEffect("tap button.mp3");
         isSelectedLevel = i;
         Life_Icon[i]->runAction(Press_Animation(0.1f, [this] { Replace_View(); }));
@@ -629,10 +632,11 @@ void Play_Area::Raft_Button_Tapped() {
 
 // Leaving stops the countdown and every sound of the island.
 void Play_Area::Leave_For_Task(Screen_Id task, const std::function<void()>& beforeLeaving) {
+    if (Has_Left()) return;
     Stop_Energy_Counter();
     Audio::shared().stopAllEffects();
     if (beforeLeaving) beforeLeaving();
-    Replace_Screen(task, 1.0f);
+    Leave(task, 1.0f);
 }
 
 void Play_Area::Toggle_Settings() {
@@ -711,12 +715,18 @@ void Play_Area::onTouchesEnded(const Touch&) {
     Char_Sprite->setScaleX(-0.78f * fx());
 }
 
+// A meter's choice stands while its press runs; the key stays on in case the task is refused.
+void Play_Area::onKeyReleased(int keyCode) {
+    if (!Task_Chosen) Screen_Layer::onKeyReleased(keyCode);
+}
+
 void Play_Area::Back_Action() {
     Stop_Energy_Counter();
-    Replace_Screen(Screen_Id::Main_Screen, 0.5f);
+    Leave(Screen_Id::Main_Screen, 0.5f);
 }
 
 void Play_Area::Replace_View() {
+    Task_Chosen = false;
     const int level = isSelectedLevel;
     if (level < 1 || level > 6) return;
     // A task that cannot be done says why; the player stays on the island.

@@ -33,6 +33,7 @@ public:
     bool onTouchesBegan(const engine::Touch& touch) override;
     void onTouchesMoved(const engine::Touch& touch) override;
     void onTouchesEnded(const engine::Touch& touch) override;
+    void onKeyReleased(int keyCode) override;
     void Back_Action() override;
     void Replace_View();
     void Obtain_Popoup_Come();
@@ -119,6 +120,9 @@ public:
 
 private:
     unsigned Rain_Sound = 0;
+    // A meter was tapped and its press runs: its task is this visit's way off the island, and
+    // nothing else leaves until Replace_View has gone there or refused it.
+    bool Task_Chosen = false;
 
     // Building, in drawing order.
     void Add_Island();

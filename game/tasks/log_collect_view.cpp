@@ -394,7 +394,7 @@ void Log_Collect_View::Replace_MainPA() {
         DethReasone = 4;
         Replace_With_Death(4);
     } else {
-        Replace_Screen(Screen_Id::Play_Area);
+        Leave(Screen_Id::Play_Area, 0);
     }
 }
 

@@ -523,6 +523,50 @@ TEST_F(HubTest, BackKeyLeavesForTheMainMenuWritingNothing) {
     EXPECT_TRUE(h.eventsStartingWith("flush").empty());
 }
 
+TEST_F(HubTest, TheFirstWayOffTheIslandWinsWhileAMetersPressRuns) {
+    struct Case {
+        const char* name;
+        std::function<void()> then;
+    };
+    const Case cases[] = {
+        {"then the raft button", [this] { h.tap("Raft_Btn"); }},
+        {"then the back key", [this] { h.back(); }},
+        {"then two more meters", [this] {
+             h.tap("Life_Icon[1]");
+             h.frames(3);
+             h.tap("Life_Icon[4]");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show_Hub_Ready();
+        h.step(1.0);  // the back key is on
+        EnergyTime = 30;
+        h.clearEvents();
+        h.tap("Life_Icon[3]");
+        h.frames(6);
+        c.then();
+        h.step(2.0);
+        EXPECT_EQ(h.eventsStartingWith("scene "), std::vector<std::string>{"scene Water_View"});
+        EXPECT_EQ(isSelectedLevel, 3);
+        EXPECT_LE(EnergyTime, 30) << "no main menu started a fresh period on the way";
+        EXPECT_EQ(Count(h.sounds(), "tap button.mp3"), 1);
+    }
+}
+
+TEST_F(HubTest, AFireRefusedWhileTheBackKeyWaitedLeavesTheKeyWorking) {
+    isFireWoodCNT = 5;
+    Show_Hub_Ready();
+    h.step(1.0);
+    h.tap("Life_Icon[5]");
+    h.back();
+    h.step(0.5);
+    EXPECT_TRUE(hub->Obtain_Popup->isVisible()) << "the fire is fully stocked";
+    EXPECT_EQ(h.screen(), "Play_Area");
+    h.back();
+    EXPECT_TRUE(h.runUntil("Main_Screen", 1.0));
+}
+
 TEST_F(HubTest, RainStopsHoweverTheIslandIsLeft) {
     struct Case {
         const char* name;
