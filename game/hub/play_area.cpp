@@ -639,9 +639,10 @@ void Play_Area::Leave_For_Task(Screen_Id task, const std::function<void()>& befo
     Leave(task, 1.0f);
 }
 
-void Play_Area::Toggle_Settings() {
-    bool open = !Home_Btn->isVisible();
-    for (Sprite* s : {Music_Btn, Sound_Btn, Home_Btn}) s->setVisible(open);
+void Play_Area::Toggle_Settings() { Show_Settings(!Home_Btn->isVisible()); }
+
+void Play_Area::Show_Settings(bool shown) {
+    for (Sprite* s : {Music_Btn, Sound_Btn, Home_Btn}) s->setVisible(shown);
 }
 
 void Play_Area::Toggle_Music() {
@@ -762,8 +763,13 @@ void Play_Area::Tsunami_Timer() {
     if (c == 10) Tsunami_Clock_Label->runAction(repeatForever(blink(1.0, 1)));
 }
 
+// The ending takes every tap from here on: the instruction pages and the settings group go
+// with the buttons, or they would hold the taps that the game-over popup waits for.
 void Play_Area::Tsunami_StormStart() {
     Touch_Disable();
+    Info_Popup->setVisible(false);
+    Info_Arrow->setVisible(false);
+    Show_Settings(false);
     Out_Button();
     Tsunami_Clock->runAction(moveBy(1.0, {0, 500}));
     scheduleOnce([this](float) { Tsunami_Floating(); }, 2.5f, "Tsunami_Floating");

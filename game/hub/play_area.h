@@ -172,6 +172,7 @@ private:
     void Show_Page(int page);
     void Collect_Coins();
     void Toggle_Settings();
+    void Show_Settings(bool shown);
     void Toggle_Music();
     void Toggle_Sound();
     void Raft_Button_Tapped();

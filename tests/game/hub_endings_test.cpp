@@ -58,6 +58,26 @@ TEST_F(EndingsTest, TsunamiClockBlinksFromTenSecondsAndTheStormEndsTheGame) {
     ASSERT_TRUE(h.runUntil("Congratulation_View", 1.5));
 }
 
+TEST_F(EndingsTest, TheStormClosesTheInstructionPagesAndTheSettingsSoItsPopupTakesTheTap) {
+    DayCNT = 30;
+    Show_Hub_Ready();
+    h.tap("Setting_Btn");
+    h.step(0.5);
+    h.tap("Help_Btn");
+    ASSERT_TRUE(hub->Info_Popup->isVisible());
+    ASSERT_TRUE(hub->Home_Btn->isVisible());
+    h.step(60.0);
+    ASSERT_TRUE(hub->Tsunami_Effect->isVisible()) << "the storm has begun";
+    for (engine::Node* node : {static_cast<engine::Node*>(hub->Info_Popup), static_cast<engine::Node*>(hub->Info_Arrow),
+                               static_cast<engine::Node*>(hub->Music_Btn), static_cast<engine::Node*>(hub->Sound_Btn),
+                               static_cast<engine::Node*>(hub->Home_Btn)})
+        EXPECT_FALSE(node->isVisible()) << node->getName();
+    h.step(6.0);
+    ASSERT_TRUE(hub->Over_Popup->isVisible());
+    h.tapAt({512, 400});
+    EXPECT_TRUE(h.runUntil("Congratulation_View", 1.5));
+}
+
 TEST_F(EndingsTest, LeavingDuringTheTsunamiCountdownStartsItAgainNextVisit) {
     DayCNT = 32;
     Show_Hub_Ready();
