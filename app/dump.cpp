@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/store.h"
 #include "game/globals.h"
 
@@ -20,21 +21,6 @@ std::string number(float v) {
     return s == "-0" ? "0" : s;
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 void dumpNode(engine::Node* node, const std::string& parentPath, std::ostringstream& out) {
     if (node->isInternal()) return;
     std::string name = node->getName().empty() ? "_" : node->getName();
@@ -47,7 +33,7 @@ void dumpNode(engine::Node* node, const std::string& parentPath, std::ostringstr
         << number(world.y) << " size=" << number(size.width) << ',' << number(size.height)
         << " scale=" << number(node->getScaleX()) << ',' << number(node->getScaleY())
         << " rotation=" << number(node->getRotation())
-        << " picture=" << node->pictureName() << " text=\"" << escaped(node->text()) << "\"\n";
+        << " picture=" << node->pictureName() << " text=" << engine::quote(node->text(), engine::Quotes::Double, engine::kWhole) << "\n";
     for (const auto& child : node->sortedChildren()) dumpNode(child.get(), path, out);
 }
 

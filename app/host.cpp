@@ -22,6 +22,7 @@
 #include "app/window_loop.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/render.h"
 #include "engine/sdl/sdl_backends.h"
 #include "engine/store.h"
@@ -54,11 +55,11 @@ bool readScript(const std::string& path, std::string& out, std::string& error) {
     std::error_code ec;
     auto status = std::filesystem::status(path, ec);
     if (ec) {
-        error = "cannot read the script " + path + ": " + ec.message();
+        error = "cannot read the script " + engine::quote(path) + ": " + ec.message();
         return false;
     }
     if (!std::filesystem::is_regular_file(status)) {
-        error = "the script " + path + " is not a regular file";
+        error = "the script " + engine::quote(path) + " is not a regular file";
         return false;
     }
     std::ifstream in(path, std::ios::binary);
@@ -71,7 +72,7 @@ bool readScript(const std::string& path, std::string& out, std::string& error) {
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         out.append(chunk, static_cast<size_t>(in.gcount()));
         if (out.size() > kMaxScriptBytes) {
-            error = "the script " + path + " is larger than 16 MiB";
+            error = "the script " + engine::quote(path) + " is larger than 16 MiB";
             return false;
         }
     }
@@ -89,11 +90,11 @@ bool checkStorePath(const std::filesystem::path& path, std::string& error) {
     auto status = std::filesystem::status(path, ec);
     if (status.type() == std::filesystem::file_type::not_found) return true;
     if (ec) {
-        error = "cannot use the store " + path.string() + ": " + ec.message();
+        error = "cannot use the store " + engine::quote(path) + ": " + ec.message();
         return false;
     }
     if (std::filesystem::is_regular_file(status)) return true;
-    error = "the store " + path.string() + " is not a regular file";
+    error = "the store " + engine::quote(path) + " is not a regular file";
     return false;
 }
 

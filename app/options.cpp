@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/log.h"
+
 namespace app {
 
 namespace {
@@ -48,7 +50,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!v) return std::nullopt;
             uint32_t seed = 0;
             if (!parseSeed(*v, seed)) {
-                error = "--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"";
+                error = "--seed needs a whole number from 0 to 4294967295, not " + engine::quote(*v);
                 return std::nullopt;
             }
             o.seed = seed;
@@ -56,7 +58,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("a file path");
             if (!v) return std::nullopt;
             if (v->back() == '/') {
-                error = "--store needs a file path; " + *v + " ends in / like a folder";
+                error = "--store needs a file path; " + engine::quote(*v) + " ends in / like a folder";
                 return std::nullopt;
             }
             o.storePath = *v;
@@ -69,7 +71,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!v) return std::nullopt;
             o.recordPath = *v;
         } else {
-            error = "unknown argument \"" + a + "\"";
+            error = "unknown argument " + engine::quote(a);
             return std::nullopt;
         }
     }

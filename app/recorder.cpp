@@ -55,7 +55,7 @@ bool copyStartingStore(const std::filesystem::path& store, const std::filesystem
         return true;
     }
     if (std::filesystem::copy_file(store, copy, std::filesystem::copy_options::overwrite_existing, ec)) return true;
-    error = "cannot copy the saved game " + store.string() + " beside the recording as " + copy.string() + ": " +
+    error = "cannot copy the saved game " + engine::quote(store) + " beside the recording as " + engine::quote(copy) + ": " +
             ec.message();
     return false;
 }
@@ -72,20 +72,20 @@ std::unique_ptr<Recorder> Recorder::open(const std::filesystem::path& path, uint
     std::error_code ec;
     auto status = std::filesystem::status(path, ec);
     if (status.type() != std::filesystem::file_type::not_found && !std::filesystem::is_regular_file(status)) {
-        error = "the recording " + path.string() + " is not a regular file";
+        error = "the recording " + engine::quote(path) + " is not a regular file";
         return nullptr;
     }
     const std::filesystem::path copy = storeCopyOf(path);
     for (const auto& mine : {path, copy}) {
         for (const auto& theirs : {store, script}) {
             if (theirs.empty() || !isSameFile(mine, theirs)) continue;
-            error = "the recording would write over " + theirs.string() + ", which this run uses";
+            error = "the recording would write over " + engine::quote(theirs) + ", which this run uses";
             return nullptr;
         }
     }
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = "cannot write the recording " + path.string() + ": " + std::strerror(errno);
+        error = "cannot write the recording " + engine::quote(path) + ": " + std::strerror(errno);
         return nullptr;
     }
     std::unique_ptr<Recorder> recorder(new Recorder(fd, path, std::move(frames)));
@@ -130,7 +130,7 @@ bool Recorder::writeAtEnd(const std::string& text) {
         ssize_t n = ::pwrite(fd_, text.data() + done, text.size() - done, end_ + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            error_ = "cannot write the recording " + path_.string() + ": " + std::strerror(n < 0 ? errno : EIO);
+            error_ = "cannot write the recording " + engine::quote(path_) + ": " + std::strerror(n < 0 ? errno : EIO);
             engine::note(error_ + "; the game goes on unrecorded");
             return false;
         }

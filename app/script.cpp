@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/number_text.h"
 
 namespace app {
@@ -122,7 +123,7 @@ std::string parseLine(const std::string& line, Command& c) {
     } else if (verb == "quit") {
         return noArgs(K::Quit);
     } else {
-        return "unknown command \"" + verb + "\"";
+        return "unknown command " + engine::quote(verb);
     }
     return {};
 }
@@ -141,7 +142,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, const
         c.line = number;
         std::string why = parseLine(line, c);
         if (!why.empty()) {
-            error = name + ":" + std::to_string(number) + ": " + why;
+            error = engine::quote(name, engine::Quotes::None) + ":" + std::to_string(number) + ": " + why;
             return std::nullopt;
         }
         out.push_back(c);
@@ -180,7 +181,7 @@ bool ScriptRunner::runOne(const Command& c, double now) {
             engine::Scene* scene = director.getRunningScene();
             if (scene && scene->getName() == c.text) return true;
             if (now >= waitUntil_ - eps) {
-                fail(c, c.text + " is not the running screen after " + std::to_string(c.seconds) + " s (it is " +
+                fail(c, engine::quote(c.text) + " is not the running screen after " + std::to_string(c.seconds) + " s (it is " +
                             (scene ? scene->getName() : std::string("none")) + ")");
             }
             return false;
@@ -193,7 +194,7 @@ bool ScriptRunner::runOne(const Command& c, double now) {
             auto centre = findNodeCentre(c.text);
             if (!centre) {
                 engine::Scene* scene = director.getRunningScene();
-                fail(c, "no node named " + c.text + " in the running scene " + (scene ? scene->getName() : ""));
+                fail(c, "no node named " + engine::quote(c.text) + " in the running scene " + (scene ? scene->getName() : ""));
                 return false;
             }
             host_.touchBegan(*centre);
@@ -235,7 +236,7 @@ bool ScriptRunner::runOne(const Command& c, double now) {
             host_.reward();
             return true;
         case K::Screenshot:
-            if (!host_.screenshot(c.text)) fail(c, "could not write the screenshot " + c.text);
+            if (!host_.screenshot(c.text)) fail(c, "could not write the screenshot " + engine::quote(c.text));
             return true;
         case K::Dump:
             host_.dump();

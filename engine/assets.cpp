@@ -65,7 +65,7 @@ const std::vector<uint8_t>& Image::pixels() {
         pixels_ = producer_();
         producer_ = nullptr;  // and what it held (a glyph's font) with it
     } else if (!imageDecoder()->decode(path_, width_, height_, pixels_)) {
-        warnOnce("picture " + path_.string() + " could not be decoded");
+        warnOnce("picture " + quote(path_) + " could not be decoded");
         pixels_.clear();
     }
     return pixels_;
@@ -109,7 +109,7 @@ void noteMissing(const std::string& kind, const std::string& name) {
     auto& list = missingList();
     std::string entry = kind + " " + name;
     if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
-    warnOnce("missing " + kind + " \"" + name + "\"");
+    warnOnce("missing " + kind + " " + quote(name));
 }
 
 fs::path firstExisting(const fs::path& dir, const std::string& name, std::initializer_list<const char*> extensions) {
@@ -209,7 +209,7 @@ const PictureFile& pictureFile(const std::string& name) {
     if (file.path.empty()) {
         noteMissing("picture", name);
     } else if (!readImageSize(file.path, file.width, file.height)) {
-        warnOnce("picture " + file.path.string() + " is not a readable PNG or SVG");
+        warnOnce("picture " + quote(file.path) + " is not a readable PNG or SVG");
         file.width = file.height = 0;
     }
     return files[name] = file;

@@ -85,7 +85,7 @@ Ref<ParticleSystem> ParticleSystem::create(const std::string& file) {
     if (loadParticleSettings(path.string(), s, error)) {
         ps->setSettings(s);
     } else {
-        warnOnce("particle file " + path.string() + ": " + error);
+        warnOnce("particle file " + quote(path) + ": " + error);
     }
     return ps;
 }

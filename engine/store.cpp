@@ -205,7 +205,7 @@ fs::path freeCorruptName(const fs::path& path) {
 // Reads errno before building the message, which may allocate.
 [[noreturn]] void throwErrno(const char* action, const fs::path& path) {
     int error = errno;
-    throw std::system_error(error, std::generic_category(), std::string(action) + ' ' + path.string());
+    throw std::system_error(error, std::generic_category(), std::string(action) + ' ' + quote(path));
 }
 
 class FileDescriptor {
@@ -285,7 +285,7 @@ public:
     Found read() override {
         if (!existsOrDangles(path_)) return {};
         if (!isRegularOrMissing(path_)) {
-            warn("settings file " + path_.string() + " is not a regular file; left it as it is and started with "
+            warn("settings file " + quote(path_) + " is not a regular file; left it as it is and started with "
                  "empty settings, which are not saved");
             return {};
         }
@@ -299,10 +299,10 @@ public:
         std::error_code ec;
         fs::rename(path_, kept, ec);
         if (ec) {
-            warn("settings file " + path_.string() + " is unusable (" + reason + ") and could not be moved aside (" +
+            warn("settings file " + quote(path_) + " is unusable (" + reason + ") and could not be moved aside (" +
                  ec.message() + "); starting with empty settings, the next save replaces it");
         } else {
-            warn("settings file " + path_.string() + " is unusable (" + reason + "); kept it as " + kept.string() +
+            warn("settings file " + quote(path_) + " is unusable (" + reason + "); kept it as " + quote(kept) +
                  " and started with empty settings");
         }
     }
@@ -314,7 +314,7 @@ public:
 private:
     bool write(const std::string& bytes) {
         if (!isRegularOrMissing(path_)) {
-            warnOnce("settings not saved: " + path_.string() + " is not a regular file");
+            warnOnce("settings not saved: " + quote(path_) + " is not a regular file");
             return false;
         }
         try {
@@ -410,9 +410,7 @@ void SettingsStore::setFloat(const std::string& key, float value) { set(key, val
 void SettingsStore::set(const std::string& key, Value value) {
     // A key with whitespace would make the whole file unreadable on the next start.
     if (!isValidKey(key)) {
-        std::string shown;
-        for (char c : key) shown += c > ' ' && c <= '~' ? std::string(1, c) : "?";
-        warnOnce("settings key \"" + shown + "\" ignored: keys must be printable, without spaces");
+        warnOnce("settings key " + quote(key) + " ignored: keys must be printable, without spaces");
         return;
     }
     {

@@ -66,7 +66,7 @@ public:
     void playMusic(const std::string& path, bool loop) override {
         Mix_Music* music = loadMusic(path);
         if (!music) return;
-        if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) warnOnce("cannot play music " + path + ": " + Mix_GetError());
+        if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) warnOnce("cannot play music " + quote(path) + ": " + Mix_GetError());
     }
 
     void stopMusic() override { Mix_HaltMusic(); }
@@ -116,7 +116,7 @@ private:
         auto found = music_.find(path);
         if (found != music_.end()) return found->second;
         Mix_Music* music = Mix_LoadMUS(path.c_str());
-        if (!music) warnOnce("cannot load music " + path + ": " + Mix_GetError());
+        if (!music) warnOnce("cannot load music " + quote(path) + ": " + Mix_GetError());
         // A file that failed stays cached as null so it is not read again on every play.
         music_[path] = music;
         return music;
@@ -126,7 +126,7 @@ private:
         auto found = chunks_.find(path);
         if (found != chunks_.end()) return found->second;
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) warnOnce("cannot load sound " + path + ": " + Mix_GetError());
+        if (!chunk) warnOnce("cannot load sound " + quote(path) + ": " + Mix_GetError());
         chunks_[path] = chunk;
         return chunk;
     }

@@ -108,7 +108,7 @@ public:
             return nullptr;
         }
         if (Face f = openFace(path.string(), size, 0)) return Ref<Font>(new SdlFont(path.string(), size, std::move(f)));
-        warnOnce("font " + path.string() + " could not be opened: " + TTF_GetError());
+        warnOnce("font " + quote(path) + " could not be opened: " + TTF_GetError());
         return nullptr;
     }
 };

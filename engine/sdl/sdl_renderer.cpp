@@ -62,11 +62,11 @@ bool writeWholeFile(const std::filesystem::path& file, const std::vector<uint8_t
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
     std::vector<uint8_t> bytes;
     if (!encodePng(surface, bytes)) {
-        warn("screenshot " + file.string() + " could not be encoded: " + IMG_GetError());
+        warn("screenshot " + quote(file) + " could not be encoded: " + IMG_GetError());
         return false;
     }
     if (!writeWholeFile(file, bytes)) {
-        warn("screenshot " + file.string() + " could not be written: " + std::strerror(errno));
+        warn("screenshot " + quote(file) + " could not be written: " + std::strerror(errno));
         return false;
     }
     return true;

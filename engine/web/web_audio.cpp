@@ -82,12 +82,12 @@ void preloadWebSounds(const std::filesystem::path& folder, void (*done)()) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             if (bytes.empty()) {
-                warn("cannot read sound " + entry.path().string());
+                warn("cannot read sound " + quote(entry.path()));
                 continue;
             }
             island_audio_decode(key(entry.path()).c_str(), bytes.data(), static_cast<int>(bytes.size()));
         }
-        if (ec) warn("cannot list the sounds in " + folder.string() + ": " + ec.message());
+        if (ec) warn("cannot list the sounds in " + quote(folder) + ": " + ec.message());
     }
     whenDecoded = done;
     emscripten_async_call(callWhenDecoded, nullptr, 0);

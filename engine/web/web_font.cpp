@@ -55,7 +55,7 @@ public:
     Ref<Font> open(const std::filesystem::path& path, int size) override {
         int lineSkip = island_font_line_skip(path.c_str(), size);
         if (lineSkip >= 0) return Ref<Font>(new WebFont(path.string(), size, lineSkip));
-        warnOnce("font " + path.string() + " is not one of the page's fonts");
+        warnOnce("font " + quote(path) + " is not one of the page's fonts");
         return nullptr;
     }
 };

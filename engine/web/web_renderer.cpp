@@ -111,7 +111,7 @@ private:
     static int makeTexture(Image& image) {
         if (!image.path().empty()) {
             int texture = island_gl_picture_texture(image.path().c_str(), image.width(), image.height());
-            if (!texture) warnOnce("picture " + image.path().string() + " could not be decoded");
+            if (!texture) warnOnce("picture " + quote(image.path()) + " could not be decoded");
             return texture;
         }
         const auto& px = image.pixels();

@@ -17,6 +17,8 @@
 
 #include "app/options.h"
 #include "app/script.h"
+#include "engine/assets.h"
+#include "engine/store.h"
 #include "game/globals.h"
 #include "harness/game_harness.h"
 
@@ -46,6 +48,15 @@ std::string Some_Script(std::mt19937& random) {
 }
 
 bool One_Line(const std::string& text) { return !text.empty() && text.find('\n') == std::string::npos; }
+
+// A message a terminal shows as it is: one line of a few hundred characters, no control byte in
+// it (nothing to clear the screen or retitle the window) and no byte UTF-8 never has.
+bool Shown_Safely(const std::string& text) {
+    if (!One_Line(text) || text.size() > 1000) return false;
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f || c == 0xc0 || c == 0xc1 || c >= 0xf5) return false;
+    return true;
+}
 
 std::string Read_File(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -124,7 +135,7 @@ TEST(Reliability, RandomCommandLinesAndScriptsAreTakenOrRefusedWithTheirReason) 
         auto options = app::parseOptions(args, error);
         if (!options) {
             ++refused;
-            EXPECT_TRUE(One_Line(error)) << "no one-line reason: \"" << error << '"';
+            EXPECT_TRUE(Shown_Safely(error)) << "no safe one-line reason: " << testing::PrintToString(error);
         } else {
             EXPECT_TRUE(options->help || !options->headless || !options->scriptPath.empty())
                 << "headless without a script: " << testing::PrintToString(args);
@@ -136,7 +147,7 @@ TEST(Reliability, RandomCommandLinesAndScriptsAreTakenOrRefusedWithTheirReason) 
         if (!script) {
             ++refused;
             EXPECT_EQ(error.rfind("s.txt:", 0), 0u) << "the reason names no line: " << error;
-            EXPECT_TRUE(One_Line(error)) << error;
+            EXPECT_TRUE(Shown_Safely(error)) << testing::PrintToString(error);
             continue;
         }
         for (const app::Command& c : *script) {
@@ -146,6 +157,60 @@ TEST(Reliability, RandomCommandLinesAndScriptsAreTakenOrRefusedWithTheirReason) 
     EXPECT_GT(refused, kInputs / 2) << "positive control: most random input is bad";
     EXPECT_LT(refused, 2 * kInputs - 100) << "positive control: some random input is good";
     std::printf("reliability bad_inputs %d\n", 2 * kInputs);
+}
+
+// Outside text in a message: escape sequences that would clear the screen or retitle the
+// terminal, and a line of a megabyte, each where the game quotes what it was given.
+TEST(Reliability, OutsideTextIsShownEscapedAndCutWhereverAMessageQuotesIt) {
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J";
+    const std::string escaped = R"(\x1b]0;owned\x07\x1b[2J)";
+    const std::string huge(1 << 20, 'x');
+    auto scriptError = [](const std::string& source) {
+        std::string error;
+        EXPECT_FALSE(app::parseScript(source, "s.txt", error));
+        return error;
+    };
+    auto optionsError = [](const std::vector<std::string>& args) {
+        std::string error;
+        EXPECT_FALSE(app::parseOptions(args, error));
+        return error;
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("island-outside-" + std::to_string(getpid()));
+    auto storeWarning = [&](const std::string& key) {
+        testing::internal::CaptureStderr();
+        engine::SettingsStore(folder / "settings.dat").setInt(key, 1);
+        return testing::internal::GetCapturedStderr();
+    };
+    auto pictureWarning = [](const std::string& name) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(engine::Assets::picture(name));
+        return testing::internal::GetCapturedStderr();
+    };
+    struct Case {
+        const char* where;
+        std::string message;
+        std::string shows;
+    };
+    const Case cases[] = {
+        {"script verb", scriptError(hostile + " 1\n"), escaped},
+        {"script line of 1 MB", scriptError(huge + "\n"), "(cut, 1048576 bytes in all)"},
+        {"script file name", [&] {
+             std::string error;
+             app::parseScript("wait\n", hostile, error);
+             return error;
+         }(), escaped + ":1:"},
+        {"command-line value", optionsError({"--seed", hostile}), escaped},
+        {"command-line argument of 1 MB", optionsError({huge}), "(cut, 1048576 bytes in all)"},
+        {"store path", optionsError({"--store", hostile + "/"}), escaped},
+        {"store key", storeWarning(hostile + "key"), escaped + "key"},
+        {"asset name", pictureWarning(hostile + ".png"), escaped + ".png"},
+    };
+    for (const Case& c : cases) {
+        std::string line = c.message.substr(0, c.message.find_last_not_of('\n') + 1);
+        EXPECT_TRUE(Shown_Safely(line)) << c.where << ": " << testing::PrintToString(c.message);
+        EXPECT_NE(c.message.find(c.shows), std::string::npos) << c.where << ": " << c.message;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Reliability, AStoreThatCannotBeWrittenWarnsWhilePlayGoesOnAndLosesNothing) {

@@ -65,7 +65,7 @@ test('a bad script starts nothing and says why, a bad seed is said and the run g
   const cases = [
     { options: { seed: 'seven', script: 'until Splace_Screen 1\n' }, exit: 0, says: /--seed .*; the game runs unseeded/ },
     { options: { script: 'tap 1 2 3\n' }, exit: 2, says: /script:1: tap needs X Y/ },
-    { options: { script: 'until Nowhere_Screen 1\n' }, exit: 1, says: /script line 1: Nowhere_Screen is not the running screen after 1/ },
+    { options: { script: 'until Nowhere_Screen 1\n' }, exit: 1, says: /script line 1: "Nowhere_Screen" is not the running screen after 1/ },
   ];
   for (const { options, exit, says } of cases) {
     const context = await browser.newContext();
