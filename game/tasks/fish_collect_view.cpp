@@ -196,6 +196,8 @@ void FishCollect_View::Arm_Spear(int type) {
 bool FishCollect_View::onTouchesBegan(const Touch&) {
     if (Obtain_Popup_Shown()) {
         Close_Obtain_Popup(true);
+    } else if (Throw_In_Flight && (Hit(Spear_Btn) || Hit(Spear2_Btn))) {
+        // One throw, one spear: while a throw flies the spear buttons arm nothing.
     } else if (Hit(Spear_Btn)) {
         Take_Spear(1, Spear_Btn);
     } else if (Hit(Spear2_Btn)) {
@@ -259,6 +261,7 @@ void FishCollect_View::Throw_Spear() {
         target = {x - 12 * r, -6 * r};
     }
     Spear_Sprite->setTag(state);
+    Throw_In_Flight = true;
     Spear_Sprite->runAction(sequence({moveTo(1.0, target), delayTime(1.0), callFunc([this] { Spear_Reset(); })}));
     schedule([this](float) { Check_Fishing(); }, "Check_Fishing");
 }
@@ -301,6 +304,7 @@ void FishCollect_View::Spend_Tool(int& count, Sprite* button, Label* label) {
 
 // The spear stays where its flight ended until a spear button arms it again.
 void FishCollect_View::Spear_Reset() {
+    Throw_In_Flight = false;
     if (Spear_Type == 1)
         Spend_Tool(FishSpear[2], Spear_Btn, Spear_Label);
     else

@@ -76,6 +76,9 @@ public:
     engine::Label* Fail_Label = nullptr;
 
 private:
+    // From a throw until its end (Spear_Reset): the spear buttons do not arm another.
+    bool Throw_In_Flight = false;
+
     void Add_Tool_Buttons();
     void Add_Fish();
     void Add_Spear();

@@ -126,6 +126,35 @@ TEST_F(FishingTest, EachTiltThrowsTheSpearItsOwnWay) {
     }
 }
 
+TEST_F(FishingTest, TheSpearButtonsArmNothingWhileAThrowFliesSoOneThrowCostsOneSpear) {
+    FishSpear[2] = 3;
+    FishSpear[3] = 3;
+    Show_Ready();
+    Clear_Water();
+    Throw_At(20);
+    const Vec2 target{512 - 240, 120};
+    h.step(0.5);
+    h.clearEvents();
+    h.tap("Spear_Btn");
+    h.tap("Spear2_Btn");
+    Tap_Layer(kWater);
+    EXPECT_TRUE(h.sounds().empty()) << "the taps are ignored";
+    EXPECT_EQ(view->Spear_Type, 1);
+    EXPECT_EQ(view->Spear_Sprite->getTag(), View::kThrownRight);
+    h.step(0.5);
+    EXPECT_NEAR(view->Spear_Sprite->getPositionX(), target.x, 0.01) << "the throw flies on to its end";
+    EXPECT_NEAR(view->Spear_Sprite->getPositionY(), target.y, 0.01);
+    h.step(1.05);
+    EXPECT_EQ(FishSpear[2], 2) << "the throw ended on time and spent its spear";
+    EXPECT_EQ(FishSpear[3], 3);
+    EXPECT_TRUE(view->Fail_Popup->isVisible());
+
+    h.step(0.3);
+    h.tap("Spear2_Btn");
+    EXPECT_EQ(view->Spear_Sprite->getTag(), View::kSpearReady) << "once it has ended a spear arms again";
+    EXPECT_EQ(view->Spear_Sprite->getPosition(), Screen_Layer::Design(512, 766));
+}
+
 TEST_F(FishingTest, TheFirstSpearThrowsAtZeroStockButArmingItAgainOpensTheShopOnItsItems) {
     FishSpear[2] = 0;
     Show_Ready();
