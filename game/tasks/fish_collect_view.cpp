@@ -112,8 +112,8 @@ void FishCollect_View::Add_Spear() {
     Spear_Sprite->setTag(kSpearReady);
     Spear_Sprite->runAction(Swing_Forever(0.4f));
     Size spear = Spear_Sprite->getContentSize();
-    // A small mark near the layer's bottom-left corner; the front background covers it.
-    Add(Sprite::create("CloseSelected.png"), "Spear_Marker")->setPosition(spear.width * 0.5f, 0);
+    Spear_Marker = Add(Sprite::create("CloseSelected.png"), "Spear_Marker");
+    Spear_Marker->setPosition(spear.width * 0.5f, 0);
     for (int k = 1; k <= kFishKinds; ++k) {
         Spear_Catch[k] =
             Add(Sprite::create(Format("IG_MS_fish_%d_dead.png", k)), Format("Spear_Catch[%d]", k), 0, Spear_Sprite);
@@ -210,6 +210,8 @@ bool FishCollect_View::onTouchesBegan(const Touch&) {
         Coin_Btn->runAction(Press_Animation(0.1f));
     } else if (Hit(Fail_Popup) && Fail_Popup_Shown()) {
         Leave_After_Miss();
+    } else if (Hit(Spear_Marker)) {
+        // The rock over the mark is scenery, not water: nothing is thrown at it.
     } else if (Tool_Mode == kSpearMode) {
         if (Spear_Sprite->getTag() == kSpearReady) Throw_Spear();
     } else {

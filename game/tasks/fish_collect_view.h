@@ -66,6 +66,8 @@ public:
 
     int Spear_Type = 0;
     engine::Sprite* Spear_Sprite = nullptr;
+    // A small mark near the layer's bottom-left corner, under the rock of the front scenery.
+    engine::Sprite* Spear_Marker = nullptr;
     engine::Sprite* Spear_Catch[kFishKinds + 1] = {};
 
     engine::Sprite* Hand_Sprite = nullptr;

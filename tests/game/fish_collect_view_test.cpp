@@ -2,6 +2,7 @@
 // throws, the panda's hand, the miss and its popup, the shop on an empty tool, and each way home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,40 @@ TEST_F(FishingTest, TheSpearButtonsArmNothingWhileAThrowFliesSoOneThrowCostsOneS
     h.tap("Spear2_Btn");
     EXPECT_EQ(view->Spear_Sprite->getTag(), View::kSpearReady) << "once it has ended a spear arms again";
     EXPECT_EQ(view->Spear_Sprite->getPosition(), Screen_Layer::Design(512, 766));
+}
+
+TEST_F(FishingTest, TheMarkAtTheBottomLeftIsHiddenUnderTheRockAndATapThereThrowsNothing) {
+    Show_Ready();
+    auto* mark = h.findAs<engine::Sprite>("Spear_Marker");
+    ASSERT_NE(mark, nullptr);
+    engine::Sprite* front = view->Bg_Front;
+    const auto& drawn = view->sortedChildren();
+    auto drawnAt = [&](engine::Node* node) { return std::find(drawn.begin(), drawn.end(), node) - drawn.begin(); };
+    EXPECT_LT(drawnAt(mark), drawnAt(front)) << "the front scenery is drawn over it";
+
+    // Every pixel the mark would show lies under an opaque pixel of the front scenery.
+    auto alpha = [](engine::Image& image, const engine::Rect& box, float x, float y) {
+        const int col = static_cast<int>((x - box.minX()) * image.width() / box.size.width);
+        const int row = static_cast<int>((box.maxY() - y) * image.height() / box.size.height);
+        return image.pixels()[(row * image.width() + col) * 4 + 3];
+    };
+    engine::Image& markImage = *mark->getImage();
+    engine::Image& frontImage = *front->getImage();
+    ASSERT_FALSE(markImage.pixels().empty());
+    ASSERT_FALSE(frontImage.pixels().empty());
+    const engine::Rect markBox = mark->getBoundingBox(), frontBox = front->getBoundingBox();
+    int shown = 0;
+    for (float y = markBox.minY() + 0.5f; y < markBox.maxY(); y += 1)
+        for (float x = markBox.minX() + 0.5f; x < markBox.maxX(); x += 1)
+            if (alpha(markImage, markBox, x, y) > 0 && alpha(frontImage, frontBox, x, y) < 255) ++shown;
+    EXPECT_EQ(shown, 0) << "pixels of the mark not under the rock";
+
+    view->Spear_Sprite->stopAllActions();
+    view->Spear_Sprite->setRotation(0);
+    Tap_Layer(mark->getPosition());
+    EXPECT_EQ(view->Spear_Sprite->getTag(), View::kSpearReady);
+    Tap_Layer(kWater);
+    EXPECT_EQ(view->Spear_Sprite->getTag(), View::kThrownDown) << "positive control: the water takes a throw";
 }
 
 TEST_F(FishingTest, TheFirstSpearThrowsAtZeroStockButArmingItAgainOpensTheShopOnItsItems) {

@@ -104,11 +104,13 @@ def fishing_overhang():
 def make_fishing_backgrounds():
     save_full("IG_FV_bg_1", *(fishing_sky() + fishing_sea() + fishing_overhang()))
     # Drawn over the fish: coral and weed at the bottom corners the fish pass behind, and the
-    # ledge the tool buttons (layer row 145) stand on.
+    # ledge the tool buttons (layer row 145) stand on. The left rock rises high enough to cover
+    # the small mark the game keeps at the layer's bottom-left corner (layer rows -32 to 32).
     front = [seaweed(30, BOTTOM + 10, 470, 30, width=34), seaweed(80, BOTTOM + 10, 330, -22, width=28),
              seaweed(990, BOTTOM + 10, 430, -30, width=34),
-             blob([(-20, 800), (70, 760), (170, 790), (230, 850), (250, BOTTOM + 20), (-20, BOTTOM + 20)], ROCK),
-             highlight(80, 785, 40, 9, opacity=0.3),
+             blob([(-20, 716), (44, 700), (100, 728), (170, 786), (230, 850), (250, BOTTOM + 20),
+                   (-20, BOTTOM + 20)], ROCK),
+             highlight(50, 722, 34, 8, opacity=0.3),
              blob([(640, BOTTOM + 20), (660, 700), (740, 668), (880, 662), (1000, 672), (1044, 700),
                    (1044, BOTTOM + 20)], mix(ROCK, SAND, 0.3)),
              highlight(800, 682, 110, 8, opacity=0.3)]
