@@ -148,7 +148,7 @@ void Mini_Game_RunJump_2::Game_Tap() {
         if (!Hit(Help_Close)) return;
         Tap_Sound();
         Instruction_Close();
-    } else {
+    } else if (!Falling) {
         if (!Time_Started) Start_Clock();
         _Character_Jump(Touch_Pos.x >= 512 * fx() ? kRight : kLeft);
     }
@@ -212,13 +212,10 @@ void Mini_Game_RunJump_2::ReturnTo_Top() {
     Character_On_Stone();
 
     const bool odd = Bottom_Row % 2 == 1;
-    if (odd ? Char_Step >= 5 : Char_Step >= 6) {
-        Play_Effect("Character_Fall.mp3");
+    if (odd ? Char_Step >= 5 : Char_Step >= 6)
         Fall_Towards(true);
-    } else if (odd ? Char_Step < 0 : Char_Step <= -2) {
-        Play_Effect("Character_Fall.mp3");
+    else if (odd ? Char_Step < 0 : Char_Step <= -2)
         Fall_Towards(false);
-    }
 }
 
 void Mini_Game_RunJump_2::Stone_Set(int r) {
@@ -250,7 +247,6 @@ void Mini_Game_RunJump_2::Character_On_Stone() {
     const int b = Bottom_Row;
     Sprite* stone = Cloud[b][Stone_Col[b]];
     if (!Char_Sprite->getBoundingBox().intersectsRect(stone->getBoundingBox())) {
-        Play_Effect("Character_Fall.mp3");
         Timer_Bar->stopAllActions();
         Fall_Towards(Char_Facing != "Left");
         return;
@@ -273,7 +269,11 @@ void Mini_Game_RunJump_2::Character_On_Stone() {
     }
 }
 
+// A landing can miss the stone and leave the tower at once: the first of the two falls is the one.
 void Mini_Game_RunJump_2::Fall_Towards(bool right) {
+    if (Falling) return;
+    Falling = true;
+    Play_Effect("Character_Fall.mp3");
     Char_Sprite->runAction(sequence({jumpBy(0.5, {(right ? 50 : -50) * fx(), -500}, 50, 1),
                                      callFunc([this] { Character_Fall(); })}));
 }

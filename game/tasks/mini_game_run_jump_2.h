@@ -68,6 +68,8 @@ public:
     engine::Label* Help_Label = nullptr;
     engine::Sprite* Help_Close = nullptr;
     bool Game_Ended = false;
+    // From a missed landing to the end of the game: no more hops, and one fall.
+    bool Falling = false;
 
 private:
     void Add_Top_Bar();

@@ -240,6 +240,29 @@ TEST_F(MiniGameTest, MissingTheStoneFallsAndEndsTheGameCreditingTheCoinsAndTheRe
     EXPECT_EQ(isTotalCoin, 6);
 }
 
+TEST_F(MiniGameTest, ATapWhileFallingHopsNoMoreAndTheFallSoundsOnce) {
+    Show();
+    Hop(true);
+    Hop(true);
+    h.clearEvents();
+    h.tapAt(h.windowPoint({200, 300}));  // row 4's stone is to the right
+    h.step(0.65);
+    ASSERT_TRUE(Input_On()) << "the missed hop gave input back";
+    ASSERT_FALSE(game->Game_Ended);
+    const int step = game->Char_Step, bottom = game->Bottom_Row;
+    const float cloudY = game->Cloud[1][1]->getPositionY();
+    h.tapAt(h.windowPoint({800, 300}));
+    h.step(0.3);
+    EXPECT_EQ(game->Char_Step, step) << "no hop in mid-air";
+    EXPECT_FLOAT_EQ(game->Cloud[1][1]->getPositionY(), cloudY) << "the tower does not scroll";
+    h.step(2.0);
+    EXPECT_TRUE(game->Game_Ended);
+    EXPECT_EQ(game->Bottom_Row, bottom);
+    auto sounds = h.sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Jump_Character.mp3"), 1) << "the missed hop's own";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Character_Fall.mp3"), 1);
+}
+
 // The bar rises by 2 points and drains the rest at the pace of its quarter.
 TEST_F(MiniGameTest, ClockBonusRestartsTheBarFromTwoPointsHigherAtItsQuartersPace) {
     struct Case {
@@ -309,9 +332,9 @@ TEST_F(MiniGameTest, TheGameEndsOnceAndCreditsOnce) {
     Hop(true);
     Hop(true);  // on row 4's last stone, at the tower's right edge
     h.clearEvents();
-    Hop(true);  // misses row 1's stone and leaves the tower: two falls
+    Hop(true);  // misses row 1's stone and leaves the tower: one fall all the same
     auto sounds = h.sounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Character_Fall.mp3"), 2);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Character_Fall.mp3"), 1);
     h.step(2);
     EXPECT_EQ(isTotalCoin, 7) << "one more coin, credited once";
 
