@@ -200,6 +200,11 @@ void Reset_Finished_Game() {
     }
 }
 
+// Rounded as printf rounds "%.1f" (to nearest, ties to even), so the tenths are the label's.
+int Tenths(float amount) { return static_cast<int>(std::nearbyint(static_cast<double>(amount) * 10)); }
+
+bool Covers(float stock, float price) { return Tenths(stock) >= Tenths(price); }
+
 int Change_Coins(int delta) {
     std::lock_guard lock(coinMutex);
     long long wanted = static_cast<long long>(isTotalCoin.load()) + delta;

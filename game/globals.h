@@ -164,6 +164,12 @@ void Load_Game_State();
 // its global is reloaded; the coins and the seen-once flags stay.
 void Reset_Finished_Game();
 
+// A stock of kilograms or litres in tenths, as its label shows it ("%.1f"). A rule that tests a
+// stock against a price compares tenths (Covers), so what the player reads is what the rule uses:
+// float sums leave 0.29999924 kg where the label reads "0.3".
+int Tenths(float amount);
+bool Covers(float stock, float price);
+
 // Adds delta to the coin balance and stores the new balance, as one step that a reward on
 // another thread cannot interleave with; the balance stays within 0 and kMaxCoins. Returns it.
 int Change_Coins(int delta);

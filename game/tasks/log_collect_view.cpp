@@ -1,5 +1,6 @@
 #include "game/tasks/log_collect_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions.h"
@@ -97,7 +98,7 @@ void Log_Collect_View::Add_Buttons() {
     Fish_Label = add_count(Fish_Btn, Format("%.1f", MPRemainLifeFLT[4]), "Fish_Label", 20);
     Spear_Btn = add_button("IG_LC_Btn_spear.png", "Spear_Btn", Design(171, 146));
     Spear_Label = add_count(Spear_Btn, Format("%d", FishSpear[2]), "Spear_Label", 35);
-    if (MPRemainLifeFLT[4] < kLightestFish) Fish_Btn->setOpacity(kGreyed);
+    if (!Covers(MPRemainLifeFLT[4], kLightestFish)) Fish_Btn->setOpacity(kGreyed);
     if (FishSpear[2] < 1) Spear_Btn->setOpacity(kGreyed);
 }
 
@@ -212,11 +213,11 @@ void Log_Collect_View::FishMove_Rand(int i) { Swim_To(i, Fish_Position(), &Log_C
 
 void Log_Collect_View::Fish_Create() {
     float& stock = MPRemainLifeFLT[4];
-    if (stock < kLightestFish) return;
+    if (!Covers(stock, kLightestFish)) return;
     // The lightest fish always fits, so the draw ends.
     auto draw_fish = [] { return static_cast<int>(Draw(kFishKinds)) + 1; };
     int k = draw_fish();
-    while (Fish_Weight[k] > stock) k = draw_fish();
+    while (!Covers(stock, Fish_Weight[k])) k = draw_fish();
 
     Thrown_Fish->setTexture(Format("IG_LC_FishThr_%d.png", k));
     Thrown_Fish->setPosition(Fish_Btn->getPosition());
@@ -224,10 +225,11 @@ void Log_Collect_View::Fish_Create() {
                                      callFunc([] { Play_Effect("WaterPut.mp3"); }),
                                      callFunc([this] { Fish_Call_Gofor_Eat(); })}));
 
-    stock -= Fish_Weight[k];
+    // A stock that read as the price is used up, not left a hair below nothing.
+    stock = std::max(stock - Fish_Weight[k], 0.0f);
     Save_Global(stock, Flush::No);
     Fish_Label->setString(Format("%.1f", stock));
-    if (stock < kLightestFish) Fish_Btn->setOpacity(kGreyed);
+    if (!Covers(stock, kLightestFish)) Fish_Btn->setOpacity(kGreyed);
 }
 
 void Log_Collect_View::Fish_Call_Gofor_Eat() {

@@ -194,6 +194,21 @@ TEST_F(LogCollectTest, TheSpearKillsASharkOnALogFirstElseTheLowestLiveOneAndTheC
     EXPECT_TRUE(h.storeTrace().empty());
 }
 
+// What a rule reads of a stock is what its "%.1f" label shows, also a hair off a tenth and on the
+// ties that printf rounds to even.
+TEST(Stocks, ARuleReadsAStockInTheTenthsItsLabelShows) {
+    for (int tenth = 0; tenth <= 200; ++tenth) {
+        for (float nudge : {-2e-6f, 0.0f, 2e-6f}) {
+            const float stock = tenth / 10.0f + nudge;
+            if (stock < 0) continue;  // no stock goes below empty
+            EXPECT_EQ(Format("%.1f", Tenths(stock) / 10.0), Format("%.1f", static_cast<double>(stock))) << stock;
+        }
+    }
+    for (float tie : {0.25f, 0.75f, 2.25f}) EXPECT_EQ(Format("%.1f", Tenths(tie) / 10.0), Format("%.1f", double(tie)));
+    EXPECT_TRUE(Covers(0.29999924f, 0.3f));
+    EXPECT_FALSE(Covers(0.24f, 0.3f));
+}
+
 TEST_F(LogCollectTest, ThrownFishIsTheFirstDrawnThatTheStockPaysFor) {
     struct Case {
         float stock;
@@ -207,6 +222,8 @@ TEST_F(LogCollectTest, ThrownFishIsTheFirstDrawnThatTheStockPaysFor) {
         {0.5f, {0, 1, 2, 3, 4, 5}, 6, 0.0f, "0.0", true},
         {0.5f, {6}, 7, 0.2f, "0.2", true},
         {0.35f, {0, 1, 2, 3, 4, 5, 6}, 7, 0.05f, "0.0", true},
+        // Float sums leave a hair under what the label reads, "0.3": that pays for the 0.3 kg fish.
+        {0.29999924f, {0, 1, 2, 3, 4, 5, 6}, 7, 0.0f, "0.0", true},
         {5.0f, {2}, 3, 3.6f, "3.6", false},
     };
     for (const Case& c : cases) {
