@@ -86,5 +86,5 @@ void Hand_Indication::Energy_Down_hnd() {
     if (Drain_Meter(6) < 1) return Die(6, 4);
     Store_Fire_Wood();
     if (!Drain_Stock(3)) return Die(3, 2);
-    if (!Drain_Stock(4)) return Die(4, 3);
+    if (!Drain_Stock(4)) return Die(8, 3);  // hunger
 }

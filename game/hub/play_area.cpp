@@ -431,7 +431,7 @@ void Play_Area::Energy_Down() {
     Save_Global(isFireWoodCNT);
     if (isFireWoodCNT >= 1) Show_Fire();
     if (!drainStock(3)) Die(3, 2);
-    if (!drainStock(4)) Die(4, 3);
+    if (!drainStock(4)) Die(8, 3);  // hunger
     ProgressBar_Maintain();
 }
 

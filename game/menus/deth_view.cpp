@@ -41,14 +41,16 @@ void Deth_View::Fill_Deth_Texts() {
     Deth_Texts[4] = "You died of a shark attack. Make wise decisions to collect enough logs.";
     Deth_Texts[5] = "Your protective fire extinguished and you died by animal attack.";
     Deth_Texts[6] = "You died of bad health. Next time take rest while you do tasks.";
+    Deth_Texts[8] = "You died of hunger. Catch enough fish to stay alive.";
 }
 
-// The meter deaths carry their reason in the type; other callers have set DethReasone themselves.
+// The meter deaths carry their reason in the type; other callers (the shark, type 4 with reason 4)
+// have set DethReasone themselves. Running out of fish is hunger, not the shark's reason.
 void Deth_View::Settle_Reason() {
     switch (WhichTypeDeth) {
         case 1: DethReasone = 5; break;
         case 2: DethReasone = 3; break;
-        case 3: DethReasone = 4; break;
+        case 3: DethReasone = 8; break;
         default: break;
     }
 }

@@ -19,7 +19,8 @@ public:
     void Back_Action() override { Replace_MainPA(); }
 
     engine::Sprite* Bg_Sprite = nullptr;
-    // Messages by DethReasone; only 3-6 have one.
+    // Messages by DethReasone; only 3-6 and 8 have one (7 is no death: its popup picture is the
+    // raft workshop's).
     std::string Deth_Texts[12];
     engine::Sprite* Obtain_Popup = nullptr;
     engine::Label* Obtain_Label = nullptr;

@@ -22,6 +22,7 @@ const char* const kFire = "Your protective fire extinguished and you died by ani
 const char* const kWater = "You died of dehydration. Keep enough water to stay alive.";
 const char* const kShark = "You died of a shark attack. Make wise decisions to collect enough logs.";
 const char* const kHealth = "You died of bad health. Next time take rest while you do tasks.";
+const char* const kHunger = "You died of hunger. Catch enough fish to stay alive.";
 
 }  // namespace
 
@@ -32,7 +33,7 @@ TEST_F(EndOfRunTest, DeathScreenShowsItsCauseAndMarksTheRunFinished) {
         const char* message;
     };
     const Case cases[] = {
-        {2, 0, 3, kWater},   {1, 0, 5, kFire},   {3, 6, 4, kShark}, {4, 6, 6, kHealth},
+        {2, 0, 3, kWater},   {1, 0, 5, kFire},   {3, 6, 8, kHunger}, {4, 6, 6, kHealth},
         {4, 4, 4, kShark},   {4, 12, 12, ""},    {4, -1, -1, ""},
     };
     for (const Case& c : cases) {

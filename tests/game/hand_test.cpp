@@ -109,7 +109,7 @@ TEST_F(HandTest, DrainStopsAtTheFirstDeathInTheOrderFireRestWaterFish) {
          with({"store ILG_MPRemainLifeINT5 int 8", "flush", "store ILG_MPRemainLifeINT6 int 8", "flush",
                "store ILG_isFireWoodCNT int 4", "flush", "store ILG_MPRemainLifeFLT3 float 0.0", "flush"},
               deathMark)},
-        {"fish out", 10, 10, 5, 0.25f, 8, 8, 4, 4.5f, 0, 3, 4,
+        {"fish out: hunger", 10, 10, 5, 0.25f, 8, 8, 4, 4.5f, 0, 3, 8,
          with({"store ILG_MPRemainLifeINT5 int 8", "flush", "store ILG_MPRemainLifeINT6 int 8", "flush",
                "store ILG_isFireWoodCNT int 4", "flush", "store ILG_MPRemainLifeFLT3 float 4.5", "flush",
                "store ILG_MPRemainLifeFLT4 float 0.0", "flush"},

@@ -141,11 +141,11 @@ TEST_F(HubTest, DrainCompletesItsPeriodAndTheLastDeathTakesTheScreen) {
         int deathType, reason;
     };
     const Case cases[] = {
-        {"every meter low: fish dies last", 2, 2, 0.5f, 0.5f, 0, 2, 0, 0, 3, 4},
+        {"every meter low: hunger comes last", 2, 2, 0.5f, 0.5f, 0, 2, 0, 0, 3, 8},
         {"fire out", 2, 10, 5, 5, 0, 10, 4.5f, 4.5f, 1, 5},
         {"rest out", 10, 2, 5, 5, 8, 0, 4.5f, 4.5f, 4, 6},
         {"water out", 10, 10, 0.5f, 5, 8, 8, 0, 4.5f, 2, 3},
-        {"fish out after fire", 2, 10, 5, 0.5f, 0, 10, 4.5f, 0, 3, 4},
+        {"fish out after fire: hunger", 2, 10, 5, 0.5f, 0, 10, 4.5f, 0, 3, 8},
         {"fire out from an odd level stops at empty", 1, 10, 5, 5, 0, 10, 4.5f, 4.5f, 1, 5},
         {"nobody dies", 10, 10, 3.5f, 5, 8, 8, 3.0f, 4.5f, 0, 0},
     };

@@ -646,6 +646,27 @@ def icon_broken_heart(cx, cy, s=1.0):
     return path(d, RED) + stroke(crack, WHITE, sw=4) + highlight(cx - 14 * s, cy - 12 * s, 7 * s, 4 * s, 0.5, -30)
 
 
+def icon_fish_bones(cx, cy, s=1.0):
+    """A fish eaten down to its bones: the death of hunger."""
+    bone, edge = "#F4EEE2", "#8C7F6A"
+
+    def bones(d, sw):
+        return stroke(d, edge, sw=(sw + 3) * s) + stroke(d, bone, sw=sw * s)
+
+    spine = "M%.1f %.1f L%.1f %.1f" % (cx - 8 * s, cy, cx + 20 * s, cy)
+    ribs = "".join("M%.1f %.1f q4 %.1f 0 %.1f" % (cx + x * s, cy - 11 * s, 11 * s, 22 * s) for x in (-2, 6, 14))
+    tail = "M%.1f %.1f L%.1f %.1f L%.1f %.1f" % (cx + 34 * s, cy - 12 * s, cx + 22 * s, cy, cx + 34 * s, cy + 12 * s)
+    head = "M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Z" % (
+        cx - 8 * s, cy - 13 * s, cx - 36 * s, cy - 12 * s, cx - 34 * s, cy, cx - 36 * s, cy + 12 * s, cx - 8 * s,
+        cy + 13 * s)
+    return "".join([
+        bones(ribs, 4), bones(spine, 5), bones(tail, 5),
+        path(head, bone, outline=edge, sw=3 * s),
+        circle(cx - 22 * s, cy - 3 * s, 4 * s, TEXT, outline=False),
+        stroke("M%.1f %.1f l6 0" % (cx - 30 * s, cy + 6 * s), edge, sw=2.5 * s),
+    ])
+
+
 def icon_raft(cx, cy, s=1.0):
     out = [stroke("M%.1f %.1f q10 -6 20 0 q10 6 20 0 q10 -6 20 0" % (cx - 30 * s, cy + 22 * s), SEA, sw=4 * s)]
     for i in range(4):
@@ -747,7 +768,8 @@ def rope(x, y0, y1):
     return "".join(out)
 
 
-DEATH_ICONS = {3: icon_drop, 4: icon_fin, 5: icon_dead_fire, 6: icon_broken_heart, 7: icon_raft}
+DEATH_ICONS = {3: icon_drop, 4: icon_fin, 5: icon_dead_fire, 6: icon_broken_heart, 7: icon_raft,
+               8: icon_fish_bones}
 
 
 def tap_hint(cx, cy):
