@@ -27,14 +27,6 @@ namespace bench {
 
 namespace {
 
-constexpr Screen_Id kTour[] = {
-    Screen_Id::Story_View_1,     Screen_Id::Story_View_2,  Screen_Id::Story_View_3, Screen_Id::Story_View_4,
-    Screen_Id::Play_Area,        Screen_Id::Log_Collect_View, Screen_Id::Play_Area, Screen_Id::Water_View,
-    Screen_Id::Play_Area,        Screen_Id::FishCollect_View, Screen_Id::Play_Area, Screen_Id::Fire_View,
-    Screen_Id::Play_Area,        Screen_Id::Sleep_View,    Screen_Id::Mini_Game_RunJump_2, Screen_Id::Play_Area,
-    Screen_Id::RaftMaking_View,  Screen_Id::BottleSend_View, Screen_Id::BottleThrou_View,
-};
-
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -67,7 +59,6 @@ int MemoryTourMain() {
     auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
     double peak = 0;
     auto visit = [&](Screen_Id screen) {
-        if (!Create_Screen_Scene(screen)) return;  // not written yet
         GameRun::show(screen);
         for (int i = 0; i < 30; ++i) {
             director.step(engine::kFrameInterval);
@@ -77,7 +68,12 @@ int MemoryTourMain() {
     };
     visit(Screen_Id::Main_Screen);
     double before = ResidentMegabytes();
-    for (Screen_Id screen : kTour) visit(screen);
+    // Every screen, each followed by the island as a task is: a visit that keeps something shows
+    // as growth once per screen.
+    for (Screen_Id screen : kScreens) {
+        visit(screen);
+        if (screen != Screen_Id::Play_Area) visit(Screen_Id::Play_Area);
+    }
     visit(Screen_Id::Main_Screen);
     std::printf("%f %f\n", peak, ResidentMegabytes() - before);
     return 0;

@@ -1,9 +1,12 @@
 // What a frame of each screen costs in its busiest state: the game's update and draw with SDL's
 // software renderer, against a plain SDL program drawing the very sprites the game drew in those
-// frames. A screen is one row of the table below.
+// frames. Every screen of the game is measured: in the busiest states of the table below, or a
+// second after it is shown when it has none there.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -28,7 +31,7 @@ using bench::GameRun;
 constexpr int kFrames = 120;
 
 struct ScreenRow {
-    const char* name;
+    std::string name;
     Screen_Id screen;
     // Sets the game up before the screen is built (day, weather, stocks).
     std::function<void()> before;
@@ -41,7 +44,7 @@ struct ScreenRow {
 void Nothing() {}
 bool Always() { return true; }
 
-const std::vector<ScreenRow>& Rows() {
+const std::vector<ScreenRow>& Busiest_States() {
     static const std::vector<ScreenRow> rows = {
         {"main_menu", Screen_Id::Main_Screen, Nothing, [] { GameRun::step(3.6); }, Always},
         {"shop", Screen_Id::Main_Screen, [] { Change_Coins(5000); },
@@ -117,6 +120,25 @@ const std::vector<ScreenRow>& Rows() {
          },
          Always},
     };
+    return rows;
+}
+
+// Each screen of the game with its busiest states, or named after its class and looked at a
+// second after it is shown.
+const std::vector<ScreenRow>& Rows() {
+    static const std::vector<ScreenRow> rows = [] {
+        std::vector<ScreenRow> all;
+        for (Screen_Id screen : kScreens) {
+            size_t before = all.size();
+            for (const ScreenRow& row : Busiest_States())
+                if (row.screen == screen) all.push_back(row);
+            if (all.size() > before) continue;
+            std::string name = Screen_Name(screen);
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            all.push_back({name, screen, Nothing, [] { GameRun::step(1.0); }, Always});
+        }
+        return all;
+    }();
     return rows;
 }
 
@@ -290,18 +312,17 @@ void BM_ScreenPlainSdl(benchmark::State& state, const ScreenRow& row) {
     for (auto _ : state) plain.draw(frames[frame++ % frames.size()]);
 }
 
-std::string EngineName(const ScreenRow& row) { return std::string("BM_ScreenEngine/") + row.name; }
-std::string PlainName(const ScreenRow& row) { return std::string("BM_ScreenPlainSdl/") + row.name; }
+std::string EngineName(const ScreenRow& row) { return "BM_ScreenEngine/" + row.name; }
+std::string PlainName(const ScreenRow& row) { return "BM_ScreenPlainSdl/" + row.name; }
 
 const bool registered = [] {
     for (const ScreenRow& row : Rows()) {
         for (auto* b : {benchmark::RegisterBenchmark(EngineName(row).c_str(), BM_ScreenEngine, row),
                         benchmark::RegisterBenchmark(PlainName(row).c_str(), BM_ScreenPlainSdl, row)})
             b->Apply(bench::repeated)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-        std::string name = row.name;
         bench::AddFigures{
-            {"screen_" + name + "_ratio", bench::atMost(1.3), bench::ratio(EngineName(row), PlainName(row))},
-            {"screen_" + name + "_ms", bench::atMost(2), bench::medianMilliseconds(EngineName(row))},
+            {"screen_" + row.name + "_ratio", bench::atMost(1.3), bench::ratio(EngineName(row), PlainName(row))},
+            {"screen_" + row.name + "_ms", bench::atMost(2), bench::medianMilliseconds(EngineName(row))},
         };
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "game/globals.h"
+// The header of each screen of ISLAND_SCREENS.
 #include "game/hub/play_area.h"
 #include "game/menus/congratulation_view.h"
 #include "game/menus/deth_view.h"
@@ -19,34 +20,29 @@
 #include "game/tasks/fish_collect_view.h"
 #include "game/tasks/log_collect_view.h"
 #include "game/tasks/mini_game_run_jump_2.h"
+#include "game/tasks/raft_making_view.h"
 #include "game/tasks/sleep_view.h"
 #include "game/tasks/water_view.h"
-#include "game/tasks/raft_making_view.h"
 
 using engine::Ref;
 using engine::Scene;
 
-// One line per screen. The compiler's switch check names any screen left out.
 Ref<Scene> Create_Screen_Scene(Screen_Id screen) {
     switch (screen) {
-        case Screen_Id::Splace_Screen: return Splace_Screen::createScene();
-        case Screen_Id::Story_View_1: return Story_View_1::createScene();
-        case Screen_Id::Story_View_2: return Story_View_2::createScene();
-        case Screen_Id::Story_View_3: return Story_View_3::createScene();
-        case Screen_Id::Story_View_4: return Story_View_4::createScene();
-        case Screen_Id::Main_Screen: return Main_Screen::createScene();
-        case Screen_Id::Deth_View: return Deth_View::createScene(WhichTypeDeth);
-        case Screen_Id::Congratulation_View: return Congratulation_View::createScene();
-        case Screen_Id::Play_Area: return Play_Area::createScene();
-        case Screen_Id::Log_Collect_View: return Log_Collect_View::createScene();
-        case Screen_Id::Fire_View: return Fire_View::createScene();
-        case Screen_Id::Water_View: return Water_View::createScene();
-        case Screen_Id::Sleep_View: return Sleep_View::createScene();
-        case Screen_Id::Mini_Game_RunJump_2: return Mini_Game_RunJump_2::createScene();
-        case Screen_Id::FishCollect_View: return FishCollect_View::createScene();
-        case Screen_Id::RaftMaking_View: return RaftMaking_View::createScene();
-        case Screen_Id::BottleSend_View: return BottleSend_View::createScene();
-        case Screen_Id::BottleThrou_View: return BottleThrou_View::createScene();
+#define ISLAND_SCREEN_SCENE(name) \
+    case Screen_Id::name: return Build_Scene<name>();
+        ISLAND_SCREENS(ISLAND_SCREEN_SCENE)
+#undef ISLAND_SCREEN_SCENE
+    }
+    std::abort();  // not a Screen_Id
+}
+
+const char* Screen_Name(Screen_Id screen) {
+    switch (screen) {
+#define ISLAND_SCREEN_NAME(name) \
+    case Screen_Id::name: return #name;
+        ISLAND_SCREENS(ISLAND_SCREEN_NAME)
+#undef ISLAND_SCREEN_NAME
     }
     std::abort();  // not a Screen_Id
 }

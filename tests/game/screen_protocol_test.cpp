@@ -191,32 +191,18 @@ TEST(SqueezedScreens, WhatSitsAtTheTopStaysWhollyInsideTheWindow) {
 }
 
 TEST(ScreenMap, EachScreenBuildsItsOwnClass) {
-    struct Case {
-        Screen_Id id;
-        const char* screen;
-    };
-    const Case cases[] = {
-        {Screen_Id::Splace_Screen, "Splace_Screen"}, {Screen_Id::Story_View_1, "Story_View_1"},
-        {Screen_Id::Story_View_2, "Story_View_2"},   {Screen_Id::Story_View_3, "Story_View_3"},
-        {Screen_Id::Story_View_4, "Story_View_4"},   {Screen_Id::Main_Screen, "Main_Screen"},
-        {Screen_Id::Deth_View, "Deth_View"},         {Screen_Id::Congratulation_View, "Congratulation_View"},
-        {Screen_Id::Play_Area, "Play_Area"},         {Screen_Id::Log_Collect_View, "Log_Collect_View"},
-        {Screen_Id::FishCollect_View, "FishCollect_View"}, {Screen_Id::Fire_View, "Fire_View"},
-        {Screen_Id::Water_View, "Water_View"},       {Screen_Id::Sleep_View, "Sleep_View"},
-        {Screen_Id::Mini_Game_RunJump_2, "Mini_Game_RunJump_2"}, {Screen_Id::RaftMaking_View, "RaftMaking_View"},
-        {Screen_Id::BottleSend_View, "BottleSend_View"}, {Screen_Id::BottleThrou_View, "BottleThrou_View"},
-    };
     GameHarness h;
     h.boot();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.id));
+    for (Screen_Id id : kScreens) {
+        const std::string screen = Screen_Name(id);
+        SCOPED_TRACE(screen);
         h.show(Main_Screen::createScene());
         Screen_Layer::Touch_Disable();
-        Replace_Screen(c.id, 0.5f);
+        Replace_Screen(id, 0.5f);
         h.frames(1);
-        EXPECT_EQ(h.screen(), c.screen);
+        EXPECT_EQ(h.screen(), screen);
         EXPECT_TRUE(engine::Director::shared().isInTransition());
-        EXPECT_NE(h.find(c.screen), nullptr) << "the layer carries its class name too";
+        EXPECT_NE(h.find(screen), nullptr) << "the layer carries its class name too";
         EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled()) << "the new screen's first second";
         h.step(0.5);
     }

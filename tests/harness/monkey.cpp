@@ -44,11 +44,7 @@ std::string Whole_Game_Problem(GameHarness& h) {
 
 Monkey::Monkey(GameHarness& h, uint32_t seed) : h_(h), seed_(seed), random_(seed), screens_(Screens()) {}
 
-std::vector<Screen_Id> Monkey::Screens() {
-    std::vector<Screen_Id> screens;
-    for (int id = 0; id < kScreenCount; ++id) screens.push_back(static_cast<Screen_Id>(id));
-    return screens;
-}
+std::vector<Screen_Id> Monkey::Screens() { return {std::begin(kScreens), std::end(kScreens)}; }
 
 void Monkey::Note(std::string what) {
     recent_.push_back(std::to_string(events_) + ": " + what + " on " + h_.screen());
@@ -100,7 +96,7 @@ void Monkey::Tap_Something() {
 
 bool Monkey::Jump_To(Screen_Id screen, const Check& check) {
     ++events_;
-    Note("jump to screen " + std::to_string(static_cast<int>(screen)));
+    Note(std::string("jump to ") + Screen_Name(screen));
     Replace_Screen(screen, Below(2) ? 1.0f : 0.0f);
     return Frames(1, check);
 }

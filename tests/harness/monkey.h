@@ -37,8 +37,7 @@ public:
     // What the last events were, newest last.
     const std::vector<std::string>& recent() const { return recent_; }
 
-    // Every screen the map builds a scene for, so a screen registered later is played as well
-    // (the game must be booted).
+    // Every screen of the screen table, so a screen added to it is played as well.
     static std::vector<Screen_Id> Screens();
 
 private:
