@@ -13,6 +13,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/asset_folder.h"
 #include "app/desktop_services.h"
 #include "app/dump.h"
 #include "app/options.h"
@@ -20,6 +21,7 @@
 #include "app/script.h"
 #include "app/session.h"
 #include "app/window_loop.h"
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -45,6 +47,15 @@ std::filesystem::path defaultStorePath() {
     const char* home = std::getenv("HOME");
     std::filesystem::path base = xdg && *xdg ? xdg : std::filesystem::path(home ? home : ".") / ".local/share";
     return base / "island-survival" / "settings.dat";
+}
+
+// The folder of the program's own file, its links resolved (SDL reads it from the system).
+std::filesystem::path programFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
 }
 
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
@@ -314,16 +325,28 @@ int runWindowed(const Options& options, std::optional<std::vector<Command>> scri
 
 int runHost(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string program =
+        argc > 0 ? engine::quote(std::filesystem::path(argv[0]).filename(), engine::Quotes::None) : "island";
     std::string error;
     auto options = parseOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "island: %s\n%s", error.c_str(), usageText());
+        std::fprintf(stderr, "island: %s\n%s", error.c_str(), usageText(program).c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(usageText(), stdout);
+        std::fputs(usageText(program).c_str(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs("Island Survival " ISLAND_VERSION "\n", stdout);
+        return 0;
+    }
+    const std::filesystem::path assets = findAssetFolder(programFolder(), error);
+    if (assets.empty()) {
+        std::fprintf(stderr, "island: %s\n", error.c_str());
+        return 2;
+    }
+    engine::Assets::setRoot(assets);
     std::optional<std::vector<Command>> script;
     if (!options->scriptPath.empty()) {
         std::string source;

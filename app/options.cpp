@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <string>
 
 #include "engine/log.h"
 
@@ -16,16 +17,20 @@ bool parseSeed(const std::string& text, uint32_t& out) {
 
 }  // namespace
 
-const char* usageText() {
-    return "usage: island [--headless] [--seed N] [--store PATH] [--script FILE] [--record FILE] [--trace]\n"
+std::string usageText(const std::string& program) {
+    return "usage: " + program +
+           " [--headless] [--seed N] [--store PATH] [--script FILE] [--record FILE] [--trace]\n"
+           "       " + program + " --help | --version\n"
            "  --headless     no window, no audio device; runs the script on the virtual clock as fast as it can\n"
            "                 (needs --script)\n"
            "  --seed N       seeds the random sources (0 .. 4294967295) so a run can be repeated\n"
            "  --store PATH   the settings file that keeps progress\n"
-           "  --script FILE  timed input, one command a line (see README)\n"
+           "  --script FILE  timed input, one command a line (see the README or the man page)\n"
            "  --record FILE  writes the game played in the window as a script that replays it, its seed\n"
            "                 on the first line (a random one without --seed)\n"
-           "  --trace        one line per event on stdout, stamped with the virtual time\n";
+           "  --trace        one line per event on stdout, stamped with the virtual time\n"
+           "  --help         prints this and exits\n"
+           "  --version      prints the game's version and exits\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -45,6 +50,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.trace = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--seed") {
             const std::string* v = value("a number");
             if (!v) return std::nullopt;
@@ -75,11 +82,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (o.headless && o.scriptPath.empty() && !o.help) {
+    // Asked for the usage or the version, nothing runs, so nothing else needs to fit.
+    if (o.help || o.version) return o;
+    if (o.headless && o.scriptPath.empty()) {
         error = "--headless needs --script";
         return std::nullopt;
     }
-    if (o.headless && !o.recordPath.empty() && !o.help) {
+    if (o.headless && !o.recordPath.empty()) {
         error = "--record writes down a game played in the window; it does not go with --headless";
         return std::nullopt;
     }

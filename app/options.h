@@ -16,10 +16,12 @@ struct Options {
     std::string recordPath;
     bool trace = false;
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets error to a one-line reason.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
-const char* usageText();
+// The usage, naming the program as it was called (island in a build, island-survival installed).
+std::string usageText(const std::string& program);
 
 }  // namespace app
