@@ -54,13 +54,13 @@ bool Hand_Indication::init() {
     return true;
 }
 
-void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, int angle, float delay, float moveTime, float scale,
-                                 unsigned times) {
-    Hand_Sprite->setPosition(from);
-    Hand_Sprite->setRotation(static_cast<float>(angle));
-    Hand_Sprite->setScale((Screen_Layer::fx() + Screen_Layer::fy()) * 0.5f * scale);
-    auto oneWay = sequence({fadeTo(0, 255), moveTo(moveTime, to), fadeTo(0.5, 0), place(from)});
-    Hand_Sprite->runAction(sequence({delayTime(delay), repeat(oneWay, times), fadeTo(0, 0), place(kHandAway)}));
+void Hand_Indication::OneWayMove(const Path& path) {
+    Hand_Sprite->setPosition(path.From);
+    Hand_Sprite->setRotation(static_cast<float>(path.Angle));
+    Hand_Sprite->setScale((Screen_Layer::fx() + Screen_Layer::fy()) * 0.5f * path.Scale);
+    auto oneWay = sequence({fadeTo(0, 255), moveTo(path.Move_Time, path.To), fadeTo(0.5, 0), place(path.From)});
+    Hand_Sprite->runAction(
+        sequence({delayTime(path.Delay), repeat(oneWay, path.Times), fadeTo(0, 0), place(kHandAway)}));
 }
 
 void Hand_Indication::HideHand() {

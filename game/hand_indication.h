@@ -14,9 +14,19 @@ public:
     static engine::Ref<Hand_Indication> create();
     bool init();
 
-    // Sends the hand from -> to, times over, after delay. Callers HideHand first if it may be running.
-    void OneWayMove(engine::Vec2 from, engine::Vec2 to, int angle, float delay, float moveTime, float scale,
-                    unsigned times);
+    // Where the hand points: after Delay it appears at From turned by Angle degrees, moves to To
+    // in Move_Time, fades and starts again, Times over (Node::kRepeatForever: for good).
+    struct Path {
+        engine::Vec2 From, To;
+        int Angle = 0;
+        float Delay = 0;
+        float Move_Time = 1.0f;
+        // Of the hand picture, on top of the window's scale.
+        float Scale = 1.0f;
+        unsigned Times = 1;
+    };
+    // Callers HideHand first if it may be running.
+    void OneWayMove(const Path& path);
     void HideHand();
 
     void Energyshedul_hnd();

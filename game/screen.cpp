@@ -158,12 +158,11 @@ Ref<Action> Screen_Layer::Press_Animation_Window_Scaled(float d, std::function<v
     return Press_Steps(fx(), fy(), d, std::move(then));
 }
 
-Label* Screen_Layer::Rising_Text(const std::string& text, const char* font, float size, Vec2 at, int z, Vec2 by,
-                                 float seconds, Color3B colour) {
-    Label* label = Add(Label::create(text, font, size), "Rising_Text", z);
-    label->setPosition(at);
-    label->setColor(colour);
-    label->runAction(sequence({moveBy(seconds, by), removeSelf()}));
+Label* Screen_Layer::Rising_Text(const Rising_Text_Options& options) {
+    Label* label = Add(Label::create(options.Text, options.Font, options.Size), "Rising_Text", options.Z);
+    label->setPosition(options.At);
+    label->setColor(options.Colour);
+    label->runAction(sequence({moveBy(options.Seconds, options.By), removeSelf()}));
     return label;
 }
 
@@ -194,41 +193,6 @@ void Screen_Layer::Show_Weather(Sprite* rain, Sprite* night) {
 
 Ref<Action> Screen_Layer::Sway_Forever() {
     return repeatForever(sequence({rotateTo(2, 5), rotateTo(2, 0), rotateTo(2, -5), rotateTo(2, 0)}));
-}
-
-void Screen_Layer::Popup_Setup(Node* popup, Node* label, Node* close) {
-    popup->setPosition(W() * 0.5f, H() * 0.5f - 100 * fy());
-    Window_Scaled(popup);
-    popup->setOpacity(0);
-    popup->setVisible(false);
-    if (label) {
-        // Dark words: the panels are light.
-        label->setColor(kBlack);
-        label->setOpacity(0);
-    }
-    if (close) close->setOpacity(0);
-}
-
-void Screen_Layer::Popup_Come(Node* popup, Node* label, Node* close, float delay) {
-    Touch_Disable();
-    popup->setVisible(true);
-    popup->runAction(sequence({delayTime(delay), spawn({fadeTo(0.2, 255), moveTo(0.2, Centre())})}));
-    auto fadeInThenEnable = [delay] {
-        return sequence({delayTime(delay), fadeTo(0.2, 255), callFunc([] { Touch_Enable(); })});
-    };
-    if (label) label->runAction(fadeInThenEnable());
-    if (close) close->runAction(sequence({delayTime(delay), fadeTo(0.2, 255)}));
-    if (!label) runAction(sequence({delayTime(delay + 0.2), callFunc([] { Touch_Enable(); })}));
-}
-
-void Screen_Layer::Popup_Go(Node* popup, Node* label, Node* close, std::function<void()> then) {
-    if (!then) then = [] { Touch_Enable(); };
-    Touch_Disable();
-    popup->stopAllActions();
-    popup->runAction(sequence({spawn({fadeTo(0.2, 0), moveTo(0.2, {W() * 0.5f, H() * 0.5f - 50})}), hide()}));
-    if (label) label->runAction(sequence({fadeTo(0.2, 0), callFunc(std::move(then))}));
-    if (close) close->runAction(fadeTo(0.2, 0));
-    if (!label) runAction(sequence({delayTime(0.2), callFunc(std::move(then))}));
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // What every screen shares: how it is built (named after its class, the layer prologue, its own
 // parts, the input wiring last), layout arithmetic, the hit test, the back key acting once, the tap
-// sound, the press animation, the result popup, rain and night, and loops that end with the screen.
+// sound, the press animation, rising texts, rain and night, and loops that end with the screen.
 // A screen that overrides onExit calls Screen_Layer::onExit, which stops its loops.
 #pragma once
 
@@ -88,10 +88,19 @@ public:
     // The same about a window-scaled node (no Scale_XY across), as some task buttons are.
     static engine::Ref<engine::Action> Press_Animation_Window_Scaled(float d, std::function<void()> then = nullptr);
 
-    // A short text ("+1", "+2 Sec") shown at a point of this layer that moves by `by` over
-    // seconds and goes.
-    engine::Label* Rising_Text(const std::string& text, const char* font, float size, engine::Vec2 at, int z,
-                               engine::Vec2 by, float seconds, engine::Color3B colour);
+    // A short text ("+1", "+2 Sec") shown at a point of this layer that moves by `By` over
+    // `Seconds` and goes.
+    struct Rising_Text_Options {
+        std::string Text;
+        const char* Font = "BradBunR.ttf";
+        float Size = 0;
+        engine::Vec2 At;
+        int Z = 0;
+        engine::Vec2 By;
+        float Seconds = 0;
+        engine::Color3B Colour = engine::kBlack;
+    };
+    engine::Label* Rising_Text(const Rising_Text_Options& options);
 
     // Rain and night, as the hub and the water and rest tasks show them: the rain animation at the
     // window centre and the darkening overlay, both window-scaled and hidden. Show_Weather shows
@@ -102,13 +111,6 @@ public:
 
     // A palm crown's endless sway: to 5 degrees, back, to -5, back, two seconds each.
     static engine::Ref<engine::Action> Sway_Forever();
-
-    // The result popup: placed below the centre, hidden and transparent until it comes in. Coming
-    // and going both turn input off and back on when the label (or, without one, the panel) is done;
-    // a popup that leads on goes with `then` in place of turning input back on.
-    void Popup_Setup(engine::Node* popup, engine::Node* label, engine::Node* close);
-    void Popup_Come(engine::Node* popup, engine::Node* label, engine::Node* close, float delay);
-    void Popup_Go(engine::Node* popup, engine::Node* label, engine::Node* close, std::function<void()> then = nullptr);
 
     // The guide-hand layer: kept in its global and added on top at z 100.
     Hand_Indication* Guide_Hand = nullptr;

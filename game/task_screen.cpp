@@ -18,7 +18,7 @@ Label* Task_Screen::Add_Obtain_Popup(int number, int z, const std::string& text,
     Obtain_Label = Add(Label::create(text, "BradBunR.ttf", fontSize), "Obtain_Label", 0, Obtain_Popup);
     Size size = Obtain_Popup->getContentSize();
     Obtain_Label->setPosition(size.width * 0.5f + 30, size.height * 0.5f);
-    Popup_Setup(Obtain_Popup, Obtain_Label, Obtain_Close);
+    Obtain().Setup();
     return Obtain_Label;
 }
 
@@ -30,20 +30,18 @@ Sprite* Task_Screen::Add_Obtain_Close() {
     return Obtain_Close;
 }
 
-void Task_Screen::Obtain_Popoup_Come(float delay) { Popup_Come(Obtain_Popup, Obtain_Label, Obtain_Close, delay); }
+void Task_Screen::Obtain_Popoup_Come(float delay) { Obtain().Come(delay); }
 
-void Task_Screen::Obtain_Popoup_Out() { Popup_Go(Obtain_Popup, Obtain_Label, Obtain_Close); }
+void Task_Screen::Obtain_Popoup_Out() { Obtain().Go(); }
 
-bool Task_Screen::Obtain_Popup_Shown() const {
-    return Obtain_Popup && Obtain_Popup->isVisible() && Obtain_Popup->getOpacity() == 255;
-}
+bool Task_Screen::Obtain_Popup_Shown() const { return Obtain().Shown(); }
 
 // Input stays off: the next screen turns it on once it is built.
 void Task_Screen::Close_Obtain_Popup(bool nextDay) {
     Tap_Sound();
     EnergyUnshedul();
     if (nextDay) Advance_Day();
-    Popup_Go(Obtain_Popup, Obtain_Label, Obtain_Close, [this] { Replace_MainPA(); });
+    Obtain().Go([this] { Replace_MainPA(); });
 }
 
 void Task_Screen::Advance_Day() {

@@ -12,6 +12,7 @@
 
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "game/popup.h"
 #include "game/screen.h"
 #include "game/screen_map.h"
 
@@ -27,6 +28,7 @@ public:
     engine::Label* Obtain_Label = nullptr;
     // Only on screens whose popup has a close button.
     engine::Sprite* Obtain_Close = nullptr;
+    Popup Obtain() const { return {Obtain_Popup, Obtain_Label, Obtain_Close}; }
 
     // The popup "CM_Obtain_PopUp_<number>.png" at z, out of sight below the centre, with its label
     // (font "BradBunR.ttf") half the panel's width + 30 across and half its height up.

@@ -269,7 +269,7 @@ void Play_Area::Add_Obtain_Popup() {
     Obtain_Close->setPosition(popup.width, popup.height);
     Obtain_Label = Add(Label::create("Fire Fully Stocked", kFont, 40), "Obtain_Label", 0, Obtain_Popup);
     Obtain_Label->setPosition(popup.width * 0.5f + 30, popup.height * 0.5f);
-    Popup_Setup(Obtain_Popup, Obtain_Label, Obtain_Close);
+    Obtain().Setup();
 }
 
 void Play_Area::Add_Instructions() {
@@ -441,13 +441,7 @@ void Play_Area::ProgressBar_Maintain() {
         if (const char* picture = Bar_Picture(Life_Bar[i]->getPercentage())) Life_Bar[i]->setPicture(picture);
 }
 
-void Play_Area::Coin_Popoup_Come() {
-    Touch_Disable();
-    Coin_Popup->setVisible(true);
-    Coin_Popup->runAction(spawn({fadeTo(0.2, 255), moveTo(0.2, Centre())}));
-    Coin_Close->runAction(fadeTo(0.2, 255));
-    Coin_Label->runAction(sequence({fadeTo(0.2, 255), callFunc([] { Touch_Enable(); })}));
-}
+void Play_Area::Coin_Popoup_Come() { Popup{Coin_Popup, Coin_Label, Coin_Close}.Come(); }
 
 void Play_Area::Collect_Coins() {
     auto coins = Add(ParticleSystem::create("CoinFollower.plist"), "Coin_Particle", 10);
@@ -743,8 +737,8 @@ void Play_Area::Replace_View() {
     Leave_For_Task(kTaskScreens[level]);
 }
 
-void Play_Area::Obtain_Popoup_Come() { Popup_Come(Obtain_Popup, Obtain_Label, Obtain_Close, 0); }
-void Play_Area::Obtain_Popoup_Out() { Popup_Go(Obtain_Popup, Obtain_Label, Obtain_Close); }
+void Play_Area::Obtain_Popoup_Come() { Obtain().Come(); }
+void Play_Area::Obtain_Popoup_Out() { Obtain().Go(); }
 
 void Play_Area::Shop_Screenopen() {
     addChild(Shop_Screen_1::create().get(), 200);
@@ -811,7 +805,13 @@ void Play_Area::Raft_Complate() {
     Bye_Sprite->setVisible(true);
     Raft_Sprite->setVisible(true);
     Vec2 raft = Raft_Sprite->getPosition();
-    hnd_PA->OneWayMove(raft, raft + Vec2(50, 30), -30, 4.0f, 1.0f, 0.8f, Node::kRepeatForever);
+    hnd_PA->OneWayMove({.From = raft,
+                        .To = raft + Vec2(50, 30),
+                        .Angle = -30,
+                        .Delay = 4.0f,
+                        .Move_Time = 1.0f,
+                        .Scale = 0.8f,
+                        .Times = Node::kRepeatForever});
 }
 
 void Play_Area::Panda_Haand_Animation() {
@@ -850,8 +850,13 @@ void Play_Area::Game_BoatPopup() { End_Popup_Come(Boat_Popup); }
 void Play_Area::Point_At_Boat() {
     Stop_Energy_Counter();
     Boat_Popup->setVisible(false);
-    hnd_PA->OneWayMove(Char_Sprite->getPosition(), Design(kShipWaits.x, kShipWaits.y), -30, 0.2f, 1.0f, 0.8f,
-                       Node::kRepeatForever);
+    hnd_PA->OneWayMove({.From = Char_Sprite->getPosition(),
+                        .To = Design(kShipWaits.x, kShipWaits.y),
+                        .Angle = -30,
+                        .Delay = 0.2f,
+                        .Move_Time = 1.0f,
+                        .Scale = 0.8f,
+                        .Times = Node::kRepeatForever});
 }
 
 void Play_Area::Boat_Leaves() {

@@ -11,6 +11,7 @@
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
 #include "game/globals.h"
+#include "game/popup.h"
 #include "game/screen.h"
 #include "game/screen_map.h"
 
@@ -93,6 +94,7 @@ public:
     engine::Sprite* Obtain_Popup = nullptr;
     engine::Sprite* Obtain_Close = nullptr;
     engine::Label* Obtain_Label = nullptr;
+    Popup Obtain() const { return {Obtain_Popup, Obtain_Label, Obtain_Close}; }
     engine::Sprite* Info_Arrow = nullptr;
     engine::Sprite* Info_Popup = nullptr;
     engine::Sprite* Info_Close = nullptr;

@@ -80,7 +80,7 @@ void BottleThrou_View::Add_Popup() {
     Obtain_Label->setPosition(size.width * 0.5f, size.height * 0.5f);
     Obtain_Label->setDimensions(400, 0);
     Obtain_Label->setAlignment(TextAlign::Center);
-    Popup_Setup(Obtain_Popup, Obtain_Label, nullptr);
+    Obtain().Setup();
 }
 
 bool BottleThrou_View::onTouchesBegan(const Touch&) {
@@ -96,6 +96,6 @@ void BottleThrou_View::Close_Popup() {
     Tap_Sound();
     EnergyUnshedul();
     Advance_Day();
-    Popup_Go(Obtain_Popup, Obtain_Label, nullptr, [] {});
+    Obtain().Go([] {});
     Replace_MainPA();
 }

@@ -149,7 +149,7 @@ void FishCollect_View::Add_Popups() {
     Fail_Popup = Add(Sprite::create("PA_IS_popup.png"), "Fail_Popup", 50);
     Fail_Label = Add(Label::create("You didn\u2019t catch anything. \n Better luck next time.", "BradBunR.ttf", 38),
                      "Fail_Label", 0, Fail_Popup);
-    Popup_Setup(Fail_Popup, Fail_Label, nullptr);
+    Popup{Fail_Popup, Fail_Label}.Setup();
     Fail_Popup->setPosition(W() * 0.5f - 100, H() * 0.5f - 100 * fy());
     Size size = Fail_Popup->getContentSize();
     Fail_Label->setPosition(size.width * 0.5f, size.height * 0.5f);

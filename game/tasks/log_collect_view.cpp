@@ -339,7 +339,7 @@ void Log_Collect_View::Take_Bottle() {
     Bottle_Sprite->setVisible(false);
     MPRemainLifeINT[2] += 1;
     Save_Global(MPRemainLifeINT[2]);
-    Rising_Text("+1 Bottle", "BradBunR.ttf", 30, Bottle_Sprite->getPosition(), 10, {0, 200}, 1.0f, kBlack);
+    Rising_Text({.Text = "+1 Bottle", .Size = 30, .At = Bottle_Sprite->getPosition(), .Z = 10, .By = {0, 200}, .Seconds = 1.0f});
 }
 
 void Log_Collect_View::Tap_Log(int k) {
@@ -366,7 +366,13 @@ void Log_Collect_View::Take_Log(int k) {
     Play_Effect("LogCollect.mp3");
     log->setVisible(false);
     log->setTag(0);
-    Rising_Text("+1", "CaviarDreams_Bold.ttf", 25, log->getPosition() + Vec2{20, 0}, 0, {0, 100}, 0.5f, kWhite);
+    Rising_Text({.Text = "+1",
+                 .Font = "CaviarDreams_Bold.ttf",
+                 .Size = 25,
+                 .At = log->getPosition() + Vec2{20, 0},
+                 .By = {0, 100},
+                 .Seconds = 0.5f,
+                 .Colour = kWhite});
     MPRemainLifeINT[1] += 1;
     Save_Global(MPRemainLifeINT[1]);
     // Out of every later touch test: markers, the spear's search and taps.

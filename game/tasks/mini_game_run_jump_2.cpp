@@ -260,12 +260,13 @@ void Mini_Game_RunJump_2::Character_On_Stone() {
     const int kind = type;
     type = None;
     if (kind == Coin) {
-        Rising_Text("+1", "BradBunR.ttf", 50, stone->getPosition(), 10, {-100, 100}, 0.2f, kBlack);
+        Rising_Text({.Text = "+1", .Size = 50, .At = stone->getPosition(), .Z = 10, .By = {-100, 100}, .Seconds = 0.2f});
         Coins_Won += 1;
         Coin_Label->setString(Format("%d", Coins_Won));
     } else {
         _Progress_Increase();
-        Rising_Text("+2 Sec", "BradBunR.ttf", 40, stone->getPosition(), 10, {-100, 100}, 0.5f, kBlack);
+        Rising_Text(
+            {.Text = "+2 Sec", .Size = 40, .At = stone->getPosition(), .Z = 10, .By = {-100, 100}, .Seconds = 0.5f});
     }
 }
 

@@ -82,7 +82,7 @@ void RaftMaking_View::Add_Popups() {
     Done_Label->setPosition(395, 69);
     Done_Label->setDimensions(580, 0);
     Done_Label->setAlignment(TextAlign::Center);
-    Popup_Setup(Done_Popup, Done_Label, nullptr);
+    Done().Setup();
 }
 
 // A log part needs a log in stock; a finished raft takes no more parts.
@@ -112,14 +112,14 @@ void RaftMaking_View::Show_Stage() {
     Raft_Piece->setTexture(Part_For(Raft_Stage));
 }
 
-void RaftMaking_View::Obtain_Popoup_Come2() { Popup_Come(Done_Popup, Done_Label, nullptr, 1.0f); }
+void RaftMaking_View::Obtain_Popoup_Come2() { Done().Come(1.0f); }
 
 bool RaftMaking_View::onTouchesBegan(const Touch&) {
     // A part still flying in cannot be taken.
     if (!Is_Dragging && Hit(Raft_Piece) && Raft_Piece->getNumberOfRunningActions() == 0) Is_Dragging = true;
     if (Obtain_Popup_Shown()) {
         Close_Logs_Popup();
-    } else if (Done_Popup->isVisible() && Done_Popup->getOpacity() == 255) {
+    } else if (Done().Shown()) {
         Close_Done_Popup();
     } else if (Hit(Btn_Done) && Btn_Done->getNumberOfRunningActions() == 0) {
         Done_Tapped();
@@ -138,7 +138,7 @@ void RaftMaking_View::Close_Logs_Popup() {
 // The countdown runs on until the done button.
 void RaftMaking_View::Close_Done_Popup() {
     Tap_Sound();
-    Popup_Go(Done_Popup, Done_Label, nullptr);
+    Done().Go();
     Touch_Enable();
 }
 

@@ -37,6 +37,7 @@ public:
     engine::Label* Counter_Label = nullptr;
     engine::Sprite* Done_Popup = nullptr;
     engine::Label* Done_Label = nullptr;
+    Popup Done() const { return {Done_Popup, Done_Label}; }
     bool Is_Dragging = false;
 
 private:

@@ -152,7 +152,7 @@ TEST_F(HandTest, OneWayMoveShowsTheHandOnceThenPutsItAway) {
     EXPECT_EQ(Hand()->pictureName(), "Hand_Indication.png");
     EXPECT_TRUE(Hand_Out_Of_Sight());
     const Vec2 from{100, 200}, to{400, 300};
-    hand->OneWayMove(from, to, -30, 0.5f, 1.0f, 0.8f, 1);
+    hand->OneWayMove({.From = from, .To = to, .Angle = -30, .Delay = 0.5f, .Move_Time = 1.0f, .Scale = 0.8f, .Times = 1});
     EXPECT_FLOAT_EQ(Hand()->getScaleX(), (Screen_Layer::fx() + Screen_Layer::fy()) * 0.5f * 0.8f);
     EXPECT_EQ(Hand()->getRotation(), -30);
     h.step(0.4);
@@ -174,7 +174,7 @@ TEST_F(HandTest, OneWayMoveShowsTheHandOnceThenPutsItAway) {
 }
 
 TEST_F(HandTest, HideHandDuringTheDelayKeepsTheHandAway) {
-    hand->OneWayMove({100, 200}, {400, 300}, 0, 1.0f, 1.0f, 1.0f, 3);
+    hand->OneWayMove({.From = {100, 200}, .To = {400, 300}, .Delay = 1.0f, .Times = 3});
     h.step(0.5);
     hand->HideHand();
     for (int i = 0; i < 6 * kFramesPerSecond; ++i) {

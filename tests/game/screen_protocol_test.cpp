@@ -9,6 +9,7 @@
 #include "game/hub/play_area.h"
 #include "game/menus/congratulation_view.h"
 #include "game/menus/main_screen.h"
+#include "game/popup.h"
 #include "game/screen.h"
 #include "game/screen_map.h"
 #include "game/tasks/fire_view.h"
@@ -24,7 +25,7 @@ public:
     bool init() override {
         Popup = Add(engine::Sprite::create("CM_Obtain_PopUp_1.png"), "Popup");
         Label = Add(engine::Sprite::create("CM_close.png"), "Label", 0, Popup);
-        Popup_Setup(Popup, Label, nullptr);
+        Message().Setup();
         return true;
     }
     bool onTouchesBegan(const engine::Touch&) override {
@@ -32,6 +33,8 @@ public:
         return true;
     }
     void Back_Action() override { ++backs; }
+
+    ::Popup Message() const { return {Popup, Label}; }
 
     engine::Sprite* Popup = nullptr;
     engine::Sprite* Label = nullptr;
@@ -121,13 +124,13 @@ TEST_F(ProtocolTest, PressAnimationEndsAtItsScaleThenCallsBack) {
 TEST_F(ProtocolTest, PopupComesInAfterItsDelayAndGoesOut) {
     h.step(1.0);
     EXPECT_FALSE(screen->Popup->isVisible());
-    screen->Popup_Come(screen->Popup, screen->Label, nullptr, 1.0f);
+    screen->Message().Come(1.0f);
     EXPECT_FALSE(engine::Director::shared().getEventDispatcher().isEnabled());
     h.step(1.2);
     EXPECT_EQ(screen->Popup->getOpacity(), 255);
     EXPECT_EQ(screen->Popup->getPosition(), Screen_Layer::Centre());
     EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled());
-    screen->Popup_Go(screen->Popup, screen->Label, nullptr);
+    screen->Message().Go();
     h.step(0.25);
     EXPECT_FALSE(screen->Popup->isVisible());
     EXPECT_EQ(screen->Label->getOpacity(), 0);
@@ -278,7 +281,7 @@ TEST_F(ProtocolTest, HitFindsTheTouchedNodeInsideAPopupToo) {
 
 TEST_F(ProtocolTest, RisingTextMovesByItsWayAndGoes) {
     engine::Label* text =
-        screen->Rising_Text("+2 Sec", "BradBunR.ttf", 40, {300, 300}, 10, {-100, 100}, 0.2f, engine::kBlack);
+        screen->Rising_Text({.Text = "+2 Sec", .Size = 40, .At = {300, 300}, .Z = 10, .By = {-100, 100}, .Seconds = 0.2f});
     EXPECT_EQ(text->getParent(), screen);
     EXPECT_EQ(text->getLocalZOrder(), 10);
     EXPECT_EQ(h.find("Rising_Text")->text(), "+2 Sec");
