@@ -1,6 +1,7 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <set>
 
@@ -9,7 +10,12 @@ namespace engine {
 namespace {
 
 std::mutex warnMutex;
+// The distinct messages warned about, oldest first. Messages carry values (a key's bad number, a
+// file's line), so a long run with endless new ones would keep them all: past the bound the
+// oldest is forgotten and may be warned about once more.
+constexpr size_t kRememberedWarnings = 512;
 std::set<std::string> warned;
+std::deque<std::set<std::string>::iterator> warnedOrder;
 
 }  // namespace
 
@@ -25,13 +31,20 @@ void note(const std::string& message) {
 
 void forgetWarnings() {
     std::lock_guard lock(warnMutex);
+    warnedOrder.clear();
     warned.clear();
 }
 
 void warnOnce(const std::string& message) {
     {
         std::lock_guard lock(warnMutex);
-        if (!warned.insert(message).second) return;
+        auto [at, fresh] = warned.insert(message);
+        if (!fresh) return;
+        warnedOrder.push_back(at);
+        if (warnedOrder.size() > kRememberedWarnings) {
+            warned.erase(warnedOrder.front());
+            warnedOrder.pop_front();
+        }
     }
     warn(message);
 }

@@ -44,5 +44,23 @@ TEST(Quote, CutsLongTextAtACharacterWithTheWholeLength) {
     EXPECT_EQ(quote(std::string(kQuotedBytes, 'b')), '"' + std::string(kQuotedBytes, 'b') + '"') << "not cut at the limit";
 }
 
+// Warnings carry values (a key's bad number, a file's line), so a long run can make endless new
+// ones: only the recent ones are remembered.
+TEST(WarnOnce, RemembersABoundedNumberOfMessages) {
+    forgetWarnings();
+    testing::internal::CaptureStderr();
+    warnOnce("the first");
+    warnOnce("the first");
+    for (int i = 0; i < 100'000; ++i) warnOnce("value " + std::to_string(i));
+    warnOnce("the first");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    forgetWarnings();
+    size_t first = errors.find("warning: the first\n");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(errors.find("warning: the first\n", first + 1), errors.rfind("warning: the first\n"))
+        << "a repeat right away is not said again";
+    EXPECT_NE(errors.rfind("warning: the first\n"), first) << "long forgotten, it is said again";
+}
+
 }  // namespace
 }  // namespace engine
