@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/number_text.h"
@@ -214,6 +216,7 @@ public:
         : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
         if (fd_ < 0) throwErrno(action, path);
     }
+    explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -243,9 +246,80 @@ private:
 
 std::atomic<SettingsStore::SaveHook> saveHook{nullptr};
 std::atomic<bool> savesInline{false};
+std::atomic<std::chrono::milliseconds::rep> firstRetryMs{SettingsStore::kFirstRetry.count()},
+    longestRetryMs{SettingsStore::kLongestRetry.count()};
+
+// 0.5 s after the first failed save, doubling to every 8 s.
+std::chrono::milliseconds retryDelay(int failures) {
+    std::chrono::milliseconds delay(firstRetryMs.load()), longest(longestRetryMs.load());
+    for (int n = 1; n < failures && delay < longest; ++n) delay *= 2;
+    return std::min(delay, longest);
+}
 
 void reach(SettingsStore::SaveStep step) {
     if (SettingsStore::SaveHook hook = saveHook.load()) hook(step);
+}
+
+// Each save writes a temporary of its own beside the target, "settings.dat.tmp-PID-N": what someone
+// else left at a name (a link, a folder) is never written through and cannot stop the saves, and
+// what a kill leaves is known at the next start as a leftover. "settings.dat.tmp" was the one
+// name of earlier builds.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kOldTemporary = ".tmp";
+
+fs::path temporaryName(const fs::path& target, unsigned number) {
+    fs::path temp = target;
+    temp += std::string(kTemporaryMark) + std::to_string(::getpid()) + '-' + std::to_string(number);
+    return temp;
+}
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::regular;
+}
+
+// A new file at a name no one else holds: O_EXCL and O_NOFOLLOW never open what is there, a link
+// or a file. A regular file at this process's own name is a leftover of an earlier run that had
+// the same process id, and goes; anything else there is someone else's, and the next name is taken.
+FileDescriptor createTemporary(const fs::path& target, fs::path& created) {
+    static std::atomic<unsigned> next{0};
+    for (int tries = 0; tries < 100; ++tries) {
+        fs::path temp = temporaryName(target, next++);
+        for (int again = 0; again < 2; ++again) {
+            int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd >= 0) {
+                created = temp;
+                return FileDescriptor(fd);
+            }
+            if (errno != EEXIST) throwErrno("creating a temporary beside", target);
+            if (!isRegularFile(temp) || ::unlink(temp.c_str()) != 0) break;
+        }
+        warnOnce("settings temporary " + quote(temp) + " is not the game's; left it as it is and took another name");
+    }
+    errno = EEXIST;
+    throwErrno("finding a free temporary name beside", target);
+}
+
+// The process id in a temporary's name, or 0 for the name of earlier builds.
+std::optional<long> temporaryOwner(const std::string& name, const std::string& target) {
+    if (name == target + std::string(kOldTemporary)) return 0;
+    std::string prefix = target + std::string(kTemporaryMark);
+    if (!name.starts_with(prefix)) return std::nullopt;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !parseNumber<unsigned>(rest.substr(dash + 1))) return std::nullopt;
+    return parseNumber<long>(rest.substr(0, dash));
+}
+
+// Temporaries that saves cut short left beside the target: regular files only (a link or a folder
+// at such a name is someone else's), and none of this process's, whose saves may be under way.
+void removeLeftoverTemporaries(const fs::path& target) {
+    fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::optional<long> owner = temporaryOwner(it->path().filename().string(), target.filename().string());
+        if (owner && *owner != ::getpid() && isRegularFile(it->path())) ::unlink(it->path().c_str());
+    }
 }
 
 // Temporary file, fsync, rename over the target, fsync the directory: a crash at any instant
@@ -254,21 +328,21 @@ void replaceAtomically(const fs::path& target, const std::string& text) {
     using Step = SettingsStore::SaveStep;
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     fs::create_directories(dir);
-    fs::path temp = target;
-    temp += ".tmp";
+    fs::path temp;
     try {
         reach(Step::CreateTemporary);
-        FileDescriptor file(temp, O_WRONLY | O_CREAT | O_TRUNC, "creating");
+        FileDescriptor file = createTemporary(target, temp);
+        // Errors name the store, not the temporary, whose name changes from save to save.
         reach(Step::Write);
-        file.writeAll(text, temp);
+        file.writeAll(text, target);
         reach(Step::SyncFile);
-        file.sync(temp);
+        file.sync(target);
         reach(Step::Close);
-        file.close(temp);
+        file.close(target);
         reach(Step::Rename);
-        if (std::rename(temp.c_str(), target.c_str()) != 0) throwErrno("renaming", temp);
+        if (std::rename(temp.c_str(), target.c_str()) != 0) throwErrno("renaming a temporary to", target);
     } catch (...) {
-        ::unlink(temp.c_str());
+        if (!temp.empty()) ::unlink(temp.c_str());
         throw;
     }
     reach(Step::SyncDirectory);
@@ -283,12 +357,13 @@ public:
     explicit FileMedium(fs::path path) : path_(followLinks(std::move(path))) {}
 
     Found read() override {
-        if (!existsOrDangles(path_)) return {};
         if (!isRegularOrMissing(path_)) {
             warn("settings file " + quote(path_) + " is not a regular file; left it as it is and started with "
                  "empty settings, which are not saved");
             return {};
         }
+        removeLeftoverTemporaries(path_);
+        if (!existsOrDangles(path_)) return {};
         std::optional<std::string> text = readWholeFile(path_);
         if (!text) return {Found::State::Unreadable, {}};
         return {Found::State::Bytes, std::move(*text)};
@@ -313,20 +388,26 @@ public:
 
 private:
     bool write(const std::string& bytes) {
-        if (!isRegularOrMissing(path_)) {
-            warnOnce("settings not saved: " + quote(path_) + " is not a regular file");
-            return false;
-        }
+        if (!isRegularOrMissing(path_)) return failed(quote(path_) + " is not a regular file");
         try {
             replaceAtomically(path_, bytes);
+            failure_.clear();
             return true;
         } catch (const std::exception& e) {
-            warnOnce("settings not saved: " + std::string(e.what()));
-            return false;
+            return failed(e.what());
         }
     }
 
+    // Said once for saves that keep failing the same way (the store tries again by itself), and
+    // again when the reason changes or after a save worked.
+    bool failed(const std::string& why) {
+        if (why != failure_) warn("settings not saved: " + why);
+        failure_ = why;
+        return false;
+    }
+
     fs::path path_;
+    std::string failure_;  // why the last save failed; empty after one that worked
 };
 
 struct SharedSlot {
@@ -347,18 +428,17 @@ SettingsStore::SettingsStore(std::filesystem::path path) : SettingsStore(std::ma
 SettingsStore::SettingsStore(std::unique_ptr<StoreMedium> medium)
     : medium_(std::move(medium)), path_(medium_->location()) {
     load();
-    if (medium_->blocking()) writer_ = std::thread([this] { writerLoop(); });
 }
 
 SettingsStore::~SettingsStore() {
-    if (writer_.joinable()) {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        writer_.join();
+    std::thread writer;
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        writer = std::move(writer_);
     }
+    wake_.notify_all();
+    if (writer.joinable()) writer.join();
     // Nothing runs any more, so whatever was set is whole: it is the last snapshot. It goes out
     // even while an earlier save is in flight, which a medium keeps in order.
     {
@@ -366,7 +446,7 @@ SettingsStore::~SettingsStore() {
         openSteps_ = 0;
         handToWriter();
     }
-    saveLatest(true);
+    saveLatest(SaveWhen::Last);
 }
 
 SettingsStore::Value SettingsStore::lookup(const std::string& key) const {
@@ -455,19 +535,23 @@ void SettingsStore::flush() {
 // Without a writer thread (inline saves, a medium that reports back later) the thread that hands
 // a snapshot over starts its save.
 void SettingsStore::saveOnThisThreadIfDue() {
-    if (savesInline || !medium_->blocking()) saveLatest();
+    if (savesInline || !medium_->blocking()) saveLatest(SaveWhen::Due);
 }
 
 void SettingsStore::handToWriterIfSettled() {
     if (openSteps_ == 0) handToWriter();
 }
 
-// Called only while no step is open: the contents are whole, so they become the snapshot.
+// Called only while no step is open: the contents are whole, so they become the snapshot. The
+// writer thread of a blocking medium starts with the first snapshot it is given (a store only
+// read, or saving inline, has none).
 void SettingsStore::handToWriter() {
     if (version_ == handedVersion_) return;
     snapshot_ = values_;
     handedVersion_ = version_;
-    if (!savesInline) wake_.notify_one();
+    if (stop_ || savesInline || !medium_->blocking()) return;
+    if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+    wake_.notify_one();
 }
 
 void SettingsStore::syncNow() {
@@ -475,7 +559,7 @@ void SettingsStore::syncNow() {
         std::lock_guard lock(mutex_);
         handToWriterIfSettled();
     }
-    saveLatest();
+    saveLatest(SaveWhen::Now);
 }
 
 void SettingsStore::waitUntilWritten() {
@@ -485,25 +569,44 @@ void SettingsStore::waitUntilWritten() {
     written_.wait(lock, [&] { return settledVersion_ >= target; });
 }
 
+bool SettingsStore::waitUntilDurable(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    uint64_t target = handedVersion_;
+    return written_.wait_for(lock, timeout, [&] { return writtenVersion_ >= target; });
+}
+
 void SettingsStore::writerLoop() {
     std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stop_ || handedVersion_ > settledVersion_; });
-        if (stop_) return;
-        lock.unlock();
-        saveLatest();
-        lock.lock();
+    while (!stop_) {
+        bool retries = retryPending();
+        if (handedVersion_ > settledVersion_ || (retries && Clock::now() >= retryAt_)) {
+            lock.unlock();
+            saveLatest(SaveWhen::Due);
+            lock.lock();
+        } else if (retries) {
+            wake_.wait_until(lock, retryAt_);
+        } else {
+            wake_.wait(lock);
+        }
     }
+}
+
+bool SettingsStore::retryPending() const { return failedSaves_ > 0 && handedVersion_ > writtenVersion_; }
+
+// A snapshot whose save failed waits out its back-off; a newer one is tried at once.
+bool SettingsStore::backingOff() const {
+    return retryPending() && handedVersion_ == settledVersion_ && Clock::now() < retryAt_;
 }
 
 // On a blocking medium the snapshot is taken under the file lock, so saves reach the disk in
 // version order and a slower save of an older snapshot can never land after a newer one. On
 // another, one save is in flight at a time and the latest snapshot follows when it reports back.
-void SettingsStore::saveLatest(bool evenWhileSaving) {
+void SettingsStore::saveLatest(SaveWhen when) {
     std::unique_lock fileLock(fileMutex_, std::defer_lock);
     if (medium_->blocking()) fileLock.lock();
     std::unique_lock lock(mutex_);
-    if (handedVersion_ == writtenVersion_ || (saving_ && !evenWhileSaving)) return;
+    if (handedVersion_ == writtenVersion_ || (saving_ && when != SaveWhen::Last)) return;
+    if (when == SaveWhen::Due && backingOff()) return;
     std::map<std::string, Value> snapshot = snapshot_;
     uint64_t version = handedVersion_;
     saving_ = true;
@@ -514,15 +617,27 @@ void SettingsStore::saveLatest(bool evenWhileSaving) {
 void SettingsStore::saveEnded(uint64_t version, bool durable) {
     if (durable) trace::event("saved");
     bool newerWaits = false;
+    int recovered = 0;
     {
         std::lock_guard lock(mutex_);
         settledVersion_ = std::max(settledVersion_, version);
-        if (durable) writtenVersion_ = std::max(writtenVersion_, version);
         saving_ = false;
         newerWaits = !medium_->blocking() && handedVersion_ > version;
+        if (durable) {
+            writtenVersion_ = std::max(writtenVersion_, version);
+            recovered = std::exchange(failedSaves_, 0);
+        } else {
+            ++failedSaves_;
+            retryAt_ = Clock::now() + retryDelay(failedSaves_);
+        }
+    }
+    if (recovered > 0) {
+        note("settings saved again to " + quote(path_) + " after " + std::to_string(recovered) +
+             (recovered == 1 ? " failed try" : " failed tries"));
     }
     written_.notify_all();
-    if (newerWaits) saveLatest();
+    if (!durable) wake_.notify_all();
+    if (newerWaits) saveLatest(SaveWhen::Due);
 }
 
 void SettingsStore::load() {
@@ -592,6 +707,11 @@ SettingsStore* SettingsStore::sharedOrNull() {
 void SettingsStore::setSaveHook(SaveHook hook, bool inlineSaves) {
     saveHook = hook;
     savesInline = inlineSaves;
+}
+
+void SettingsStore::setRetryDelays(std::chrono::milliseconds first, std::chrono::milliseconds longest) {
+    firstRetryMs = first.count();
+    longestRetryMs = longest.count();
 }
 
 bool SettingsStore::installed() {

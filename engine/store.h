@@ -4,6 +4,7 @@
 // by a background thread on the desktop, a record of the page's database in the browser.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -38,7 +39,8 @@ public:
     // warning line giving the reason.
     virtual void keepAside(const std::string& reason) = 0;
     // Saves one whole snapshot; saved(true) once it is durable, saved(false) once the save failed
-    // and a warning said why. The store has one save in flight at a time, except at its end.
+    // and a warning said why (once for failures that repeat: the store tries again by itself). The
+    // store has one save in flight at a time, except at its end.
     virtual void save(std::string bytes, Saved saved) = 0;
     // True when save() returns only after saved() was called: the store then saves from a writer
     // thread of its own. Otherwise saved() comes later, from the thread that called save().
@@ -106,6 +108,9 @@ public:
     // warning); lets hosts and tests observe the background save without sleeping. Only for a
     // blocking medium: with no other thread, nothing could end the wait.
     void waitUntilWritten();
+    // Waits until everything handed to the writer so far is on disk, by the store's own retries
+    // if need be; false when it is not within the timeout. Only for a blocking medium.
+    bool waitUntilDurable(std::chrono::milliseconds timeout);
 
     // The I/O steps of one save, in order; a test hook sees each just before it happens and
     // Saved once the snapshot is durable, so a test can crash the game at every one of them.
@@ -114,6 +119,12 @@ public:
     enum class SaveStep { CreateTemporary, Write, SyncFile, Close, Rename, SyncDirectory, Saved };
     using SaveHook = void (*)(SaveStep);
     static void setSaveHook(SaveHook hook, bool inlineSaves = false);
+    // After a failed save the store tries the latest snapshot again by itself while it is not on
+    // disk: first after 0.5 s, the wait doubling to 8 s; the first save that works again is said
+    // on stderr. Tests that cannot wait set shorter delays (zero: at the next hand-over point).
+    static constexpr std::chrono::milliseconds kFirstRetry{500}, kLongestRetry{8000};
+    static void setRetryDelays(std::chrono::milliseconds first = kFirstRetry,
+                               std::chrono::milliseconds longest = kLongestRetry);
 
     std::vector<Entry> entries() const;  // sorted by key
     const std::filesystem::path& path() const { return path_; }
@@ -136,8 +147,14 @@ private:
     Value lookup(const std::string& key) const;
     void set(const std::string& key, Value value);
     void load();
+    using Clock = std::chrono::steady_clock;
+    // Due: unless one is in flight or a failed snapshot waits out its back-off; Now: unless one
+    // is in flight; Last: even then (the store's end).
+    enum class SaveWhen { Due, Now, Last };
     void writerLoop();
-    void saveLatest(bool evenWhileSaving = false);
+    bool retryPending() const;
+    bool backingOff() const;
+    void saveLatest(SaveWhen when);
     void saveEnded(uint64_t version, bool durable);
     void saveOnThisThreadIfDue();
     void handToWriterIfSettled();
@@ -154,12 +171,14 @@ private:
     uint64_t writtenVersion_ = 0;  // last version known to be on disk
     uint64_t settledVersion_ = 0;  // last version a save was tried for, written or failed
     bool saving_ = false;          // a save of a non-blocking medium has not reported back yet
+    int failedSaves_ = 0;          // saves that failed since the last one that worked
+    Clock::time_point retryAt_;    // when the snapshot of a failed save is tried again
     bool stop_ = false;
     bool recovered_ = false;
     std::condition_variable wake_;
     std::condition_variable written_;
     std::mutex fileMutex_;  // one writer of a blocking medium at a time (background thread or syncNow)
-    std::thread writer_;    // only for a blocking medium
+    std::thread writer_;    // only for a blocking medium, from its first hand-over
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // Preloaded into the game to kill it for real: counts its I/O calls on the settings store (the
-// store file, its temporary and its folder) and sends itself SIGKILL just before call number
+// store file, its temporaries "STORE.tmp-*" and its folder) and sends itself SIGKILL just before call number
 // ISLAND_KILL_AT. With ISLAND_KILL_RECORD=DIR it copies each new file to DIR/N just before the
 // rename puts it in place, and on exit prints "store io calls N" on stderr.
 #define _GNU_SOURCE
@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 static long calls, killAt = -1, renames;
-static char store[4096], temporary[4096], folder[4096];
+static char store[4096], temporaries[4096], folder[4096];
 static const char* record;
 static int tracked[1024];
 
@@ -25,7 +25,7 @@ __attribute__((constructor)) static void start(void) {
     if (at) killAt = atol(at);
     if (!path) return;
     snprintf(store, sizeof store, "%s", path);
-    snprintf(temporary, sizeof temporary, "%s.tmp", path);
+    snprintf(temporaries, sizeof temporaries, "%s.tmp-", path);
     char copy[4096];
     snprintf(copy, sizeof copy, "%s", path);
     snprintf(folder, sizeof folder, "%s", dirname(copy));
@@ -36,7 +36,8 @@ __attribute__((destructor)) static void finish(void) {
 }
 
 static int ours(const char* path) {
-    return store[0] && (strcmp(path, store) == 0 || strcmp(path, temporary) == 0 || strcmp(path, folder) == 0);
+    return store[0] && (strcmp(path, store) == 0 || strncmp(path, temporaries, strlen(temporaries)) == 0 ||
+                        strcmp(path, folder) == 0);
 }
 
 static void io_call(void) {

@@ -43,6 +43,7 @@ struct StoreMediumTest : ::testing::Test {
         trace::setEnabled(true);
     }
     ~StoreMediumTest() override {
+        SettingsStore::setRetryDelays();
         trace::setEnabled(false);
         trace::setSink(nullptr);
     }
@@ -83,19 +84,28 @@ TEST_F(StoreMediumTest, OneSaveIsInFlightAndOnlyTheLatestSnapshotFollowsIt) {
     EXPECT_EQ(log.saves.size(), 2u) << "nothing newer to save";
 }
 
-TEST_F(StoreMediumTest, AFailedSaveIsNotTracedAndTheNextHandOverTriesAgain) {
+TEST_F(StoreMediumTest, AFailedSaveIsNotTracedAndIsTriedAgainAfterItsBackOff) {
+    SettingsStore::setRetryDelays(std::chrono::hours(1), std::chrono::hours(1));
     auto store = open();
     store->setInt("ILG_Coins", 70);
     store->flush();
     report(false);
     EXPECT_EQ(savedLines(), 0);
-    EXPECT_EQ(log.saves.size(), 1u);
-
     store->flush();
-    ASSERT_EQ(log.saves.size(), 2u);
-    EXPECT_TRUE(holds(log.saves[1], "int ILG_Coins 70"));
+    EXPECT_EQ(log.saves.size(), 1u) << "the failed snapshot waits out its back-off";
+
+    store->setInt("ILG_Coins", 75);
+    store->flush();
+    ASSERT_EQ(log.saves.size(), 2u) << "a newer snapshot is tried at once";
+    SettingsStore::setRetryDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    report(false);
+    testing::internal::CaptureStderr();
+    store->flush();
+    ASSERT_EQ(log.saves.size(), 3u) << "its back-off over, the next hand-over point tries again";
+    EXPECT_TRUE(holds(log.saves[2], "int ILG_Coins 75"));
     report(true);
     EXPECT_EQ(savedLines(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "settings saved again to \"later\" after 2 failed tries\n");
 }
 
 TEST_F(StoreMediumTest, WritesOfAnOpenStepWaitForItsEndEvenAcrossAReport) {

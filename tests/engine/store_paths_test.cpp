@@ -2,10 +2,13 @@
 // a path that is not a regular file (a folder, a pipe) is never read, moved aside or replaced.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <string>
 
 #include "engine/store.h"
 
@@ -70,4 +73,47 @@ TEST_F(StorePathsTest, APathThatIsNotARegularFileIsLeftAsItIs) {
     std::ofstream(dir / "settings.dat") << "not a settings file\n";
     engine::SettingsStore damaged(dir / "settings.dat");
     EXPECT_TRUE(anythingKeptAside());
+}
+
+// What someone else put at a temporary's name: a link is never written through, and neither a
+// link nor a folder stops the saves; each is left as it was.
+TEST_F(StorePathsTest, WhatIsAtATemporarysNameIsNeverFollowedAndNeverStopsASave) {
+    std::ofstream(dir / "victim") << "theirs\n";
+    fs::create_symlink("victim", dir / "settings.dat.tmp");
+    fs::create_directories(dir / "other" / "settings.dat.tmp" / "inside");
+    // This process's own next names too (a process starts its count at 0).
+    const std::string mine = "settings.dat.tmp-" + std::to_string(getpid()) + "-";
+    for (int n = 0; n < 20; ++n) fs::create_symlink("victim", dir / (mine + std::to_string(n)));
+    for (const fs::path& store : {dir / "settings.dat", dir / "other" / "settings.dat"}) {
+        testing::internal::CaptureStderr();
+        saveCoins(store, 40);
+        saveCoins(store, 55);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(errors.find("not saved"), std::string::npos) << errors;
+        EXPECT_EQ(loadCoins(store), 55) << store;
+    }
+    std::ifstream victim(dir / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "theirs\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "settings.dat.tmp"));
+    EXPECT_TRUE(fs::is_symlink(dir / (mine + "0")));
+    EXPECT_TRUE(fs::is_directory(dir / "other" / "settings.dat.tmp" / "inside"));
+}
+
+// A start removes the temporaries that saves cut short left (this build's and the one name of
+// earlier builds), and only those: regular files of other processes.
+TEST_F(StorePathsTest, AStartRemovesTheTemporariesSavesCutShortLeftAndNothingElse) {
+    auto plant = [&](const std::string& name) { std::ofstream(dir / name) << "island-settings 2\nint ILG_Da"; };
+    const std::string ours = "settings.dat.tmp-" + std::to_string(getpid()) + "-999999";
+    for (const char* name : {"settings.dat.tmp", "settings.dat.tmp-1-7", "settings.dat.tmp-4194304-0"}) plant(name);
+    for (const std::string& name : {ours, std::string("settings.dat.tmp-notes"), std::string("other.dat.tmp-1-2")}) plant(name);
+    fs::create_directories(dir / "settings.dat.tmp-1-8");
+    fs::create_symlink("elsewhere", dir / "settings.dat.tmp-1-9");
+    saveCoins(dir / "settings.dat", 40);
+    EXPECT_EQ(loadCoins(dir / "settings.dat"), 40);
+    for (const char* gone : {"settings.dat.tmp", "settings.dat.tmp-1-7", "settings.dat.tmp-4194304-0"})
+        EXPECT_FALSE(fs::exists(dir / gone)) << gone;
+    for (const std::string& kept : {ours, std::string("settings.dat.tmp-notes"), std::string("other.dat.tmp-1-2"),
+                                    std::string("settings.dat.tmp-1-8")})
+        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    EXPECT_TRUE(fs::is_symlink(dir / "settings.dat.tmp-1-9"));
 }

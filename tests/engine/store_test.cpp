@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -187,6 +189,66 @@ TEST_F(StoreTest, WritesOfOneStepReachTheDiskTogether) {
     EXPECT_EQ(reopened.getInt("ILG_Coins"), 30);
     EXPECT_EQ(reopened.getInt("ILG_Spear"), 1);
     EXPECT_EQ(reopened.getInt("ILG_Other"), 1);
+}
+
+// A medium whose first saves fail (a full disk that empties), keeping the time of every try.
+struct FailingMedium final : StoreMedium {
+    using Tries = std::vector<std::chrono::steady_clock::time_point>;
+    FailingMedium(int failures, Tries& tries) : failures(failures), tries(tries) {}
+    Found read() override { return {}; }
+    void keepAside(const std::string&) override {}
+    void save(std::string, Saved saved) override {
+        tries.push_back(std::chrono::steady_clock::now());
+        saved(static_cast<int>(tries.size()) > failures);
+    }
+    bool blocking() const override { return true; }
+    fs::path location() const override { return "failing"; }
+
+    int failures;
+    Tries& tries;  // one save at a time: the store's file lock keeps them apart
+};
+
+// A failed save is tried again by itself, with nothing new set: after each failure the wait
+// doubles up to its longest, and the save that works again is said once.
+TEST_F(StoreTest, AFailedSaveIsTriedAgainByItselfWithABackOffUntilItWorks) {
+    using std::chrono::milliseconds;
+    SettingsStore::setRetryDelays(milliseconds(20), milliseconds(80));
+    FailingMedium::Tries tries;
+    testing::internal::CaptureStderr();
+    {
+        SettingsStore store(std::make_unique<FailingMedium>(5, tries));
+        store.setInt("ILG_Coins", 70);
+        store.flush();
+        EXPECT_TRUE(store.waitUntilDurable(milliseconds(20'000))) << "never tried again";
+    }
+    const std::string errors = testing::internal::GetCapturedStderr();
+    SettingsStore::setRetryDelays();
+    ASSERT_EQ(tries.size(), 6u) << "one save, five tries again, none after it worked";
+    const milliseconds waits[] = {milliseconds(20), milliseconds(40), milliseconds(80), milliseconds(80), milliseconds(80)};
+    for (size_t i = 0; i < std::size(waits); ++i)
+        EXPECT_GE(tries[i + 1] - tries[i], waits[i]) << "try " << i + 2;
+    EXPECT_EQ(errors, "settings saved again to \"failing\" after 5 failed tries\n");
+}
+
+// Millions of stores made one after another (the loader's fuzzer) each leave the sanitizer a
+// record of their thread: only a store that saves in the background has one.
+TEST_F(StoreTest, AStoreOnlyReadOrSavingInlineStartsNoThread) {
+    auto threads = [] { return std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()); };
+    const auto before = threads();
+    {
+        SettingsStore read(path_);
+        EXPECT_EQ(read.getInt("ILG_Day"), 0);
+        EXPECT_EQ(threads(), before) << "a store only read";
+    }
+    SettingsStore::setSaveHook(nullptr, true);
+    {
+        SettingsStore store(path_);
+        store.setInt("ILG_Day", 6);
+        store.flush();
+        EXPECT_EQ(threads(), before) << "a store saving inline";
+    }
+    SettingsStore::setSaveHook(nullptr);
+    EXPECT_EQ(SettingsStore(path_).getInt("ILG_Day"), 6);
 }
 
 TEST_F(StoreTest, SaveStepsComeInOrderAndSavedIsTracedOnceTheFileIsDurable) {

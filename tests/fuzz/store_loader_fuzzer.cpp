@@ -42,6 +42,13 @@ const fs::path& Work_Dir() {
 
 }  // namespace
 
+// Saves are made on this thread: a writer thread for each of millions of stores would leave the
+// sanitizer a record of every one (about 0.2 MB per 1,000 threads).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    SettingsStore::setSaveHook(nullptr, true);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path& dir = Work_Dir();
     const fs::path path = dir / "settings.dat";

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -214,8 +215,6 @@ TEST(Reliability, OutsideTextIsShownEscapedAndCutWhereverAMessageQuotesIt) {
 }
 
 TEST(Reliability, AStoreThatCannotBeWrittenWarnsWhilePlayGoesOnAndLosesNothing) {
-    // Saves on the game thread, so that none is under way when the disk is looked at.
-    engine::SettingsStore::setSaveHook(nullptr, true);
     // A saved game, then a launch on a disk that has filled up since.
     GameHarness h;
     h.boot();
@@ -224,30 +223,40 @@ TEST(Reliability, AStoreThatCannotBeWrittenWarnsWhilePlayGoesOnAndLosesNothing) 
     Change_Coins(300);
     h.restart();
     const std::string saved = Read_File(h.storePath());
+    auto leftovers = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(h.storePath().parent_path()))
+            if (entry.path().filename() != h.storePath().filename()) names.push_back(entry.path().filename().string());
+        return names;
+    };
+    engine::SettingsStore::setRetryDelays(std::chrono::milliseconds(5), std::chrono::milliseconds(20));
+    Stderr_Pipe stderrPipe;
     {
-        Stderr_Pipe stderrPipe;
         Full_Disk full;
         h.restart();
         h.openShopFromMenu(300);
         h.tap("Item_Tab");
         h.tap("Item_Button[3]");
         h.frames(2);
-        h.background();
-        const std::string errors = stderrPipe.Close();
-        EXPECT_NE(errors.find("settings not saved"), std::string::npos) << errors;
+        h.store().waitUntilWritten();
         EXPECT_EQ(isTotalCoin.load(), 230) << "play goes on: the purchase is made";
         EXPECT_EQ(Read_File(h.storePath()), saved) << "the game saved before is kept whole";
-        EXPECT_FALSE(std::filesystem::exists(h.storePath().string() + ".tmp")) << "no half-written file is left";
     }
-    // Room again: the next save holds everything, the purchase made on the full disk too.
-    h.foreground();
-    h.frames(1);
-    Change_Coins(5);
-    h.restart();
-    EXPECT_EQ(isTotalCoin.load(), 235);
-    EXPECT_EQ(FishSpear[1], 1);
-    EXPECT_EQ(DayCNT, 12);
+    // Room again, and nothing more done: the store's own retry saves the purchase, so a kill now
+    // would lose nothing.
+    EXPECT_TRUE(h.store().waitUntilDurable(std::chrono::seconds(20))) << "not saved by itself";
+    EXPECT_EQ(leftovers(), std::vector<std::string>{}) << "a failed save left its half-written file";
+    const std::string errors = stderrPipe.Close();
+    engine::SettingsStore::setRetryDelays();
+    EXPECT_NE(errors.find("settings not saved"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("settings saved again"), std::string::npos) << errors;
+    const engine::SettingsStore onDisk(h.storePath());
+    EXPECT_EQ(onDisk.getInt(Key::isTotalCoin.text), 230);
+    EXPECT_EQ(onDisk.getInt(Key::FishSpear1.text), 1);
+    EXPECT_EQ(onDisk.getInt(Key::Day.text), 12);
 
+    // Saves on the game thread from here on.
+    engine::SettingsStore::setSaveHook(nullptr, true);
     // A folder that takes no files at all (even for root): the game warns and plays.
     GameHarness nowhere(1, "/proc/island-saves/settings.dat");
     testing::internal::CaptureStderr();
@@ -255,8 +264,8 @@ TEST(Reliability, AStoreThatCannotBeWrittenWarnsWhilePlayGoesOnAndLosesNothing) 
     nowhere.frames(60);
     Change_Coins(70);
     nowhere.store().waitUntilWritten();
-    const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("settings not saved"), std::string::npos) << errors;
+    const std::string nowhereErrors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(nowhereErrors.find("settings not saved"), std::string::npos) << nowhereErrors;
     EXPECT_EQ(isTotalCoin.load(), 70);
     EXPECT_FALSE(std::filesystem::exists("/proc/island-saves"));
     engine::SettingsStore::setSaveHook(nullptr);

@@ -1,5 +1,5 @@
 // The game killed at any moment of a save: at every I/O step of every save that the scripted games
-// in tests/scripts, a long shop visit and a seeded monkey's game make, the files a crash would leave (the store and its temporary) must load as
+// in tests/scripts, a long shop visit and a seeded monkey's game make, the files a crash would leave (the store and its temporaries) must load as
 // the state before that save or the one after it, and a restart on them must start cleanly from
 // that state. Between crashes, every frame must end with all of its writes on disk.
 #include <gtest/gtest.h>
@@ -50,12 +50,21 @@ std::optional<Entries> Load_Bytes(const std::optional<std::string>& bytes, const
     return out;
 }
 
+// The bytes of the temporaries saves have left beside the store ("settings.dat.tmp-PID-N").
+std::vector<std::string> Temporaries_Beside(const fs::path& store) {
+    std::vector<std::string> found;
+    const std::string prefix = store.filename().string() + ".tmp-";
+    for (const auto& entry : fs::directory_iterator(store.parent_path()))
+        if (entry.path().filename().string().starts_with(prefix)) found.push_back(Read_File(entry.path()).value_or(""));
+    return found;
+}
+
 // The disk as a crash just before one I/O step of a save (or just after the save) leaves it.
 struct Crash_Image {
     int save;
     SettingsStore::SaveStep step;
     std::optional<std::string> store;
-    std::optional<std::string> temporary;
+    std::vector<std::string> temporaries;
 };
 
 class Crash_Recorder {
@@ -71,9 +80,7 @@ public:
 
 private:
     static void Reached(SettingsStore::SaveStep step) {
-        fs::path temporary = path_;
-        temporary += ".tmp";
-        images_.push_back({save_, step, Read_File(path_), Read_File(temporary)});
+        images_.push_back({save_, step, Read_File(path_), Temporaries_Beside(path_)});
         if (step == SettingsStore::SaveStep::Saved) ++save_;
     }
     // Saves run inline on the game thread while the recorder is installed.
@@ -247,25 +254,29 @@ TEST(Reliability, ACrashAtAnyStepOfAnySaveRestartsFromTheStateBeforeOrAfterIt) {
             }
         }
 
-        std::set<std::pair<std::optional<std::string>, std::optional<std::string>>> restarted;
+        std::set<std::pair<std::optional<std::string>, std::vector<std::string>>> restarted;
         for (const Crash_Image& image : images) {
             SCOPED_TRACE(testing::Message() << "save " << image.save << ", before " << Step_Name(image.step));
             ++crashPoints;
             std::optional<Entries> loaded = Load_Bytes(image.store, scratch);
             ASSERT_TRUE(loaded.has_value()) << "a torn file:\n" << image.store.value_or("");
             EXPECT_TRUE(loaded == before[image.save] || loaded == after[image.save]) << "neither before nor after the save";
-            if (!restarted.insert({image.store, image.temporary}).second) continue;
+            if (!restarted.insert({image.store, image.temporaries}).second) continue;
 
-            // The launch after the crash, on exactly what the crash left.
+            // The launch after the crash, on exactly what the crash left; the killed game's
+            // temporaries bear a process id that is not this one's.
             ++restarts;
             GameHarness again(game.seed);
             if (image.store) std::ofstream(again.storePath(), std::ios::binary) << *image.store;
-            if (image.temporary) std::ofstream(again.storePath().string() + ".tmp", std::ios::binary) << *image.temporary;
+            auto leftover = [&](size_t i) { return again.storePath().string() + ".tmp-4194304-" + std::to_string(i); };
+            for (size_t i = 0; i < image.temporaries.size(); ++i)
+                std::ofstream(leftover(i), std::ios::binary) << image.temporaries[i];
             testing::internal::CaptureStderr();
             again.boot();
             const std::string warnings = testing::internal::GetCapturedStderr();
             EXPECT_FALSE(again.store().recoveredFromCorruptFile());
             EXPECT_EQ(warnings, "") << "a saved game loads without mending";
+            for (size_t i = 0; i < image.temporaries.size(); ++i) EXPECT_FALSE(fs::exists(leftover(i))) << "a leftover stays";
             if (loaded->empty()) {
                 EXPECT_TRUE(again.store().getBool("IG_FirstTimeLaunch")) << "no file yet: a first launch";
             } else {

@@ -59,6 +59,14 @@ Game_Run Play(const fs::path& script, const fs::path& store, const std::vector<s
     return run;
 }
 
+// The temporaries saves left beside the store ("settings.dat.tmp-PID-N").
+std::vector<fs::path> Temporaries_Beside(const fs::path& store) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(store.parent_path()))
+        if (entry.path().filename().string().starts_with(store.filename().string() + ".tmp-")) found.push_back(entry.path());
+    return found;
+}
+
 // The files the preloaded library kept, one per save renamed into place: 1, 2, ...
 long Saves_Recorded(const fs::path& folder) {
     long saves = 0;
@@ -99,7 +107,7 @@ TEST(Reliability, TheGameKilledBeforeEachIOCallOfASaveRestartsFromTheLastSave) {
         fs::remove_all(dir / "kill");
         fs::create_directories(dir / "kill");
         fs::remove(store);
-        fs::remove(store.string() + ".tmp");
+        for (const fs::path& left : Temporaries_Beside(store)) fs::remove(left);
         Game_Run killed = Play(script, store, {"ISLAND_KILL_AT=" + std::to_string(at), "ISLAND_KILL_RECORD=" + (dir / "kill").string()},
                           errors);
         // The writer may take two steps' changes in one save when the machine is busy, so a run
@@ -118,6 +126,7 @@ TEST(Reliability, TheGameKilledBeforeEachIOCallOfASaveRestartsFromTheLastSave) {
         Game_Run again = Play(dir / "quit.txt", store, {}, errors);
         EXPECT_TRUE(again.exitedWell()) << again.errors;
         EXPECT_EQ(again.errors.find("settings"), std::string::npos) << "the launch after the kill mended: " << again.errors;
+        EXPECT_EQ(Temporaries_Beside(store), std::vector<fs::path>{}) << "the killed game's temporary is left";
     }
     EXPECT_GT(points, calls / 2) << "positive control: most calls were kill points";
     fs::remove_all(dir);
