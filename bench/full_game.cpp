@@ -16,18 +16,18 @@ constexpr int kTaskMeters[] = {1, 3, 4, 5, 6};
 constexpr int kDays = 30;
 
 void TopUpStocks() {
-    MPRemainLifeINT[1] = 3;
-    MPRemainLifeINT[5] = 8;
-    MPRemainLifeINT[6] = kFullMeter;
-    MPRemainLifeFLT[3] = kFullMeter;
-    MPRemainLifeFLT[4] = kFullMeter;
-    FishSpear[2] = 3;
-    Save_Global(MPRemainLifeINT[1], Flush::No);
-    Save_Global(MPRemainLifeINT[5], Flush::No);
-    Save_Global(MPRemainLifeINT[6], Flush::No);
-    Save_Global(MPRemainLifeFLT[3], Flush::No);
-    Save_Global(MPRemainLifeFLT[4], Flush::No);
-    Save_Global(FishSpear[2]);
+    MPRemainLifeINT[Meter::Logs] = 3;
+    MPRemainLifeINT[Meter::Fire] = 8;
+    MPRemainLifeINT[Meter::Rest] = kFullMeter;
+    MPRemainLifeFLT[Meter::Water] = kFullMeter;
+    MPRemainLifeFLT[Meter::Fish] = kFullMeter;
+    FishSpear[Tool::Spear] = 3;
+    Save_Global(MPRemainLifeINT[Meter::Logs], Flush::No);
+    Save_Global(MPRemainLifeINT[Meter::Fire], Flush::No);
+    Save_Global(MPRemainLifeINT[Meter::Rest], Flush::No);
+    Save_Global(MPRemainLifeFLT[Meter::Water], Flush::No);
+    Save_Global(MPRemainLifeFLT[Meter::Fish], Flush::No);
+    Save_Global(FishSpear[Tool::Spear]);
 }
 
 }  // namespace

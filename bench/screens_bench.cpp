@@ -100,11 +100,11 @@ const std::vector<ScreenRow>& Busiest_States() {
         {"raft", Screen_Id::RaftMaking_View,
          [] {
              Save_Key(Key::RaftStatus, 8);
-             MPRemainLifeINT[1] = 5;
+             MPRemainLifeINT[Meter::Logs] = 5;
          },
          [] { GameRun::step(1.0); }, Always},
         // A message bottle sent off, spinning away.
-        {"bottle_send", Screen_Id::BottleSend_View, [] { MPRemainLifeINT[2] = 3; },
+        {"bottle_send", Screen_Id::BottleSend_View, [] { MPRemainLifeINT[Meter::Bottles] = 3; },
          [] {
              GameRun::step(1.0);
              GameRun::tap("Btn_Done");

@@ -20,6 +20,19 @@ inline constexpr int kFullMeter = 10;  // fire and rest meters, litres of water
 inline constexpr int kFullFire = 5;    // pieces of wood on the fire
 inline constexpr int kRaftStages = 16;
 
+// The slots of the meter arrays, numbered as the island numbers its meters and tasks
+// (isSelectedLevel): MPRemainLifeINT[Meter::Logs], MPRemainLifeFLT[Meter::Water]. The counts
+// live in MPRemainLifeINT, the stocks of water and fish in MPRemainLifeFLT.
+namespace Meter {
+enum Slot : int { Logs = 1, Bottles = 2, Water = 3, Fish = 4, Fire = 5, Rest = 6 };
+inline constexpr int kFirst = Logs, kLast = Rest;
+}  // namespace Meter
+
+// The slots of FishSpear: the panda's grabs and the spears of the first and second kind.
+namespace Tool {
+enum Slot : int { Panda = 1, Spear = 2, Spear2 = 3 };
+}  // namespace Tool
+
 // Every global of the game, in dump order:
 //   GLOBAL(type, name, value at every launch)
 //   ARRAY(type, name, size)       all slots 0 at every launch; the stored slots are in the key table
@@ -72,17 +85,17 @@ inline constexpr int kRaftStages = 16;
     SAVED(isTotalCoin, "ILG_isTotalCoin", int, 0, 0, kMaxCoins, Kept, isTotalCoin)                          \
     STORED(BottleThrueCNT, "ILG_BottleThrueCNT", int, 0, 0, kMaxCount, Restarts)                             \
     STORED(Story, "ILG_Story", bool, false, false, true, Kept)                                               \
-    SAVED(MPRemainLifeFLT3, "ILG_MPRemainLifeFLT3", float, 5.0f, 0.0f, kFullMeter, Restarts, MPRemainLifeFLT[3]) \
-    SAVED(MPRemainLifeFLT4, "ILG_MPRemainLifeFLT4", float, 5.0f, 0.0f, float(kMaxCount), Restarts, MPRemainLifeFLT[4])  \
-    SAVED(MPRemainLifeINT1, "ILG_MPRemainLifeINT1", int, 0, 0, kMaxCount, Restarts, MPRemainLifeINT[1])      \
-    SAVED(MPRemainLifeINT2, "ILG_MPRemainLifeINT2", int, 2, 0, kMaxCount, Restarts, MPRemainLifeINT[2])      \
+    SAVED(MPRemainLifeFLT3, "ILG_MPRemainLifeFLT3", float, 5.0f, 0.0f, kFullMeter, Restarts, MPRemainLifeFLT[Meter::Water]) \
+    SAVED(MPRemainLifeFLT4, "ILG_MPRemainLifeFLT4", float, 5.0f, 0.0f, float(kMaxCount), Restarts, MPRemainLifeFLT[Meter::Fish]) \
+    SAVED(MPRemainLifeINT1, "ILG_MPRemainLifeINT1", int, 0, 0, kMaxCount, Restarts, MPRemainLifeINT[Meter::Logs]) \
+    SAVED(MPRemainLifeINT2, "ILG_MPRemainLifeINT2", int, 2, 0, kMaxCount, Restarts, MPRemainLifeINT[Meter::Bottles]) \
     SAVED(MPRemainLifeINT3, "ILG_MPRemainLifeINT3", int, 0, 0, kMaxCount, Restarts, MPRemainLifeINT[3])      \
     SAVED(MPRemainLifeINT4, "ILG_MPRemainLifeINT4", int, 0, 0, kMaxCount, Restarts, MPRemainLifeINT[4])      \
-    SAVED(MPRemainLifeINT5, "ILG_MPRemainLifeINT5", int, 8, 0, kFullMeter, Restarts, MPRemainLifeINT[5])     \
-    SAVED(MPRemainLifeINT6, "ILG_MPRemainLifeINT6", int, 10, 0, kFullMeter, Restarts, MPRemainLifeINT[6])    \
-    SAVED(FishSpear1, "ILG_FishSpear1", int, 0, 0, kMaxCount, Restarts, FishSpear[1])                        \
-    SAVED(FishSpear2, "ILG_FishSpear2", int, 1, 0, kMaxCount, Restarts, FishSpear[2])                        \
-    SAVED(FishSpear3, "ILG_FishSpear3", int, 0, 0, kMaxCount, Restarts, FishSpear[3])                        \
+    SAVED(MPRemainLifeINT5, "ILG_MPRemainLifeINT5", int, 8, 0, kFullMeter, Restarts, MPRemainLifeINT[Meter::Fire]) \
+    SAVED(MPRemainLifeINT6, "ILG_MPRemainLifeINT6", int, 10, 0, kFullMeter, Restarts, MPRemainLifeINT[Meter::Rest]) \
+    SAVED(FishSpear1, "ILG_FishSpear1", int, 0, 0, kMaxCount, Restarts, FishSpear[Tool::Panda])              \
+    SAVED(FishSpear2, "ILG_FishSpear2", int, 1, 0, kMaxCount, Restarts, FishSpear[Tool::Spear])              \
+    SAVED(FishSpear3, "ILG_FishSpear3", int, 0, 0, kMaxCount, Restarts, FishSpear[Tool::Spear2])             \
     SAVED(FishSpear4, "ILG_FishSpear4", int, 0, 0, kMaxCount, Restarts, FishSpear[4])                        \
     SAVED(FishSpear5, "ILG_FishSpear5", int, 0, 0, kMaxCount, Restarts, FishSpear[5])                        \
     SAVED(isFireWoodCNT, "ILG_isFireWoodCNT", int, 4, 0, kFullFire, Restarts, isFireWoodCNT)
@@ -130,7 +143,8 @@ std::string Slot_Key(const char* prefix, int slot);
 // write reaches the disk with the rest of its game step.
 enum class Flush { Yes, No };
 
-// Writes a global to its key: `DayCNT += 1; Save_Global(DayCNT);`, `Save_Global(MPRemainLifeINT[2]);`.
+// Writes a global to its key: `DayCNT += 1; Save_Global(DayCNT);`,
+// `Save_Global(MPRemainLifeINT[Meter::Bottles]);`.
 // It takes the variable itself (no copy, no expression); one without a key is a programming error
 // and stops the game with a message. The coins change only through Change_Coins and Spend_Coins.
 void Save_Global(int& global, Flush flush = Flush::Yes);

@@ -29,7 +29,7 @@ bool Drain_Stock(int slot) {
 }
 
 void Store_Fire_Wood() {
-    isFireWoodCNT = MPRemainLifeINT[5] / 2;
+    isFireWoodCNT = MPRemainLifeINT[Meter::Fire] / 2;
     Save_Global(isFireWoodCNT);
 }
 

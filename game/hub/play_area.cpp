@@ -427,7 +427,7 @@ void Play_Area::Energy_Down() {
 
     if (!drainMeter(5)) Die(5, 1);
     else if (!drainMeter(6)) Die(6, 4);
-    isFireWoodCNT = MPRemainLifeINT[5] / 2;
+    isFireWoodCNT = MPRemainLifeINT[Meter::Fire] / 2;
     Save_Global(isFireWoodCNT);
     if (isFireWoodCNT >= 1) Show_Fire();
     if (!drainStock(3)) Die(3, 2);
@@ -731,9 +731,9 @@ void Play_Area::Replace_View() {
         Obtain_Popoup_Come();
     };
     if (level == 5 && isFireWoodCNT >= 5) return refuse("CM_Obtain_PopUp_5.png", "Fire Fully Stocked");
-    if (level == 5 && MPRemainLifeINT[1] <= 0) return refuse("CM_Obtain_PopUp_1.png", "Collect More Logs!");
+    if (level == 5 && MPRemainLifeINT[Meter::Logs] <= 0) return refuse("CM_Obtain_PopUp_1.png", "Collect More Logs!");
     // A message goes out only in a bottle from the stock.
-    if (level == 2 && MPRemainLifeINT[2] <= 0) return refuse("CM_Obtain_PopUp_2.png", "Collect More Bottles!");
+    if (level == 2 && MPRemainLifeINT[Meter::Bottles] <= 0) return refuse("CM_Obtain_PopUp_2.png", "Collect More Bottles!");
     Leave_For_Task(kTaskScreens[level]);
 }
 

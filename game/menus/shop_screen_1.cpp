@@ -25,10 +25,10 @@ struct Shop_Item {
 
 // Items 0 to 3: spear of the first kind, spear of the second kind, message bottle, panda grab.
 const Shop_Item kItems[4] = {
-    {{329, 509}, {331, 460}, 25, &FishSpear[2]},
-    {{517, 509}, {521, 460}, 40, &FishSpear[3]},
-    {{704, 509}, {707, 460}, 40, &MPRemainLifeINT[2]},
-    {{517, 342}, {521, 295}, 70, &FishSpear[1]},
+    {{329, 509}, {331, 460}, 25, &FishSpear[Tool::Spear]},
+    {{517, 509}, {521, 460}, 40, &FishSpear[Tool::Spear2]},
+    {{704, 509}, {707, 460}, 40, &MPRemainLifeINT[Meter::Bottles]},
+    {{517, 342}, {521, 295}, 70, &FishSpear[Tool::Panda]},
 };
 
 void Log_Button_Ended() { engine::note("Button clicked ENDED"); }

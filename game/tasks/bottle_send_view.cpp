@@ -86,11 +86,11 @@ void BottleSend_View::Back_Tapped() {
 
 // A bottle goes only from the stock: with none the done button does nothing.
 void BottleSend_View::Send_Bottle() {
-    if (MPRemainLifeINT[2] < 1) return;
+    if (MPRemainLifeINT[Meter::Bottles] < 1) return;
     EnergyUnshedul();
     Save_Key(Key::BottleThrueCNT, Read_Key(Key::BottleThrueCNT) + 1, Flush::No);
-    MPRemainLifeINT[2] = std::max(MPRemainLifeINT[2] - 1, 0);
-    Save_Global(MPRemainLifeINT[2]);
+    MPRemainLifeINT[Meter::Bottles] = std::max(MPRemainLifeINT[Meter::Bottles] - 1, 0);
+    Save_Global(MPRemainLifeINT[Meter::Bottles]);
     Touch_Disable();
     Tap_Sound();
     Bottle_Sprite->setLocalZOrder(25);

@@ -61,7 +61,7 @@ void Fire_View::Add_Logs() {
         Wood_Sprite[k] = Add(Sprite::create("FV_Wood.png"), Format("Wood_Sprite_%d", k));
         Wood_Sprite[k]->setPosition(Wood_Home[k]);
         Window_Scaled(Wood_Sprite[k]);
-        bool inStock = MPRemainLifeINT[1] >= k;
+        bool inStock = MPRemainLifeINT[Meter::Logs] >= k;
         Wood_Sprite[k]->setVisible(inStock);
         if (inStock) Wood_Left += 1;
     }
@@ -159,10 +159,10 @@ void Fire_View::Burn_Log(int k) {
 // The fire meter always reads twice the wood on the fire.
 void Fire_View::Store_Fire_And_Logs() {
     Save_Global(isFireWoodCNT);
-    MPRemainLifeINT[5] = 2 * isFireWoodCNT;
-    Save_Global(MPRemainLifeINT[5]);
-    MPRemainLifeINT[1] = std::max(MPRemainLifeINT[1] - 1, 0);
-    Save_Global(MPRemainLifeINT[1]);
+    MPRemainLifeINT[Meter::Fire] = 2 * isFireWoodCNT;
+    Save_Global(MPRemainLifeINT[Meter::Fire]);
+    MPRemainLifeINT[Meter::Logs] = std::max(MPRemainLifeINT[Meter::Logs] - 1, 0);
+    Save_Global(MPRemainLifeINT[Meter::Logs]);
 }
 
 void Fire_View::Obtain_Popoup_Come(float delay) {

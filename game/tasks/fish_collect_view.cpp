@@ -85,12 +85,12 @@ void FishCollect_View::Add_Tool_Buttons() {
         label->setColor(kButtonText);
         return label;
     };
-    Panda_Btn = add_tool("IG_FV_Btn_panda.png", "Panda_Btn", Design(846, 145), FishSpear[1]);
-    Panda_Label = add_count(Panda_Btn, "Panda_Label", 40, FishSpear[1]);
-    Spear_Btn = add_tool("IG_FV_Btn_spear.png", "Spear_Btn", Design(962, 146), FishSpear[2]);
-    Spear_Label = add_count(Spear_Btn, "Spear_Label", 35, FishSpear[2]);
-    Spear2_Btn = add_tool("IG_FV_Btn_spear2.png", "Spear2_Btn", Design(730, 146), FishSpear[3]);
-    Spear2_Label = add_count(Spear2_Btn, "Spear2_Label", 35, FishSpear[3]);
+    Panda_Btn = add_tool("IG_FV_Btn_panda.png", "Panda_Btn", Design(846, 145), FishSpear[Tool::Panda]);
+    Panda_Label = add_count(Panda_Btn, "Panda_Label", 40, FishSpear[Tool::Panda]);
+    Spear_Btn = add_tool("IG_FV_Btn_spear.png", "Spear_Btn", Design(962, 146), FishSpear[Tool::Spear]);
+    Spear_Label = add_count(Spear_Btn, "Spear_Label", 35, FishSpear[Tool::Spear]);
+    Spear2_Btn = add_tool("IG_FV_Btn_spear2.png", "Spear2_Btn", Design(730, 146), FishSpear[Tool::Spear2]);
+    Spear2_Label = add_count(Spear2_Btn, "Spear2_Label", 35, FishSpear[Tool::Spear2]);
 }
 
 // Every fish waits off the right edge until its turn comes.
@@ -183,7 +183,7 @@ void FishCollect_View::Arm_Spear(int type) {
     Spear_Sprite->setTexture(Format("IG_FV_spear_%d.png", type));
     Size spear = Spear_Sprite->getContentSize();
     for (int k = 1; k <= kFishKinds; ++k) Spear_Catch[k]->setPosition(spear.width * 0.5f, type == 1 ? 50 : 0);
-    if ((type == 1 ? FishSpear[2] : FishSpear[3]) == 0) return;
+    if ((type == 1 ? FishSpear[Tool::Spear] : FishSpear[Tool::Spear2]) == 0) return;
     Spear_Sprite->setTag(kSpearReady);
     Spear_Sprite->setPosition(Design(kSpearHang.x, kSpearHang.y));
     Spear_Sprite->setRotation(0);
@@ -290,8 +290,8 @@ void FishCollect_View::Check_Fishing() {
 
 void FishCollect_View::Credit_Catch(int k) {
     Obtain_Label->setString(Format("%.1f Kilogram!", Fish_Weight[k]));
-    MPRemainLifeFLT[4] += Fish_Weight[k];
-    Save_Global(MPRemainLifeFLT[4], Flush::No);
+    MPRemainLifeFLT[Meter::Fish] += Fish_Weight[k];
+    Save_Global(MPRemainLifeFLT[Meter::Fish], Flush::No);
 }
 
 void FishCollect_View::Spend_Tool(int& count, Sprite* button, Label* label) {
@@ -308,9 +308,9 @@ void FishCollect_View::Spend_Tool(int& count, Sprite* button, Label* label) {
 void FishCollect_View::Spear_Reset() {
     Throw_In_Flight = false;
     if (Spear_Type == 1)
-        Spend_Tool(FishSpear[2], Spear_Btn, Spear_Label);
+        Spend_Tool(FishSpear[Tool::Spear], Spear_Btn, Spear_Label);
     else
-        Spend_Tool(FishSpear[3], Spear2_Btn, Spear2_Label);
+        Spend_Tool(FishSpear[Tool::Spear2], Spear2_Btn, Spear2_Label);
     if (Fish_Caught) {
         Obtain_Popoup_Come();
         return;
@@ -322,7 +322,7 @@ void FishCollect_View::Spear_Reset() {
 
 // Every tap on the water in panda mode costs a grab, even while the hand is still busy.
 void FishCollect_View::Grab(Vec2 at) {
-    Spend_Tool(FishSpear[1], Panda_Btn, Panda_Label);
+    Spend_Tool(FishSpear[Tool::Panda], Panda_Btn, Panda_Label);
     int k = 0;
     for (int i = 1; i <= kFishKinds && k == 0; ++i)
         if (Fish_Sprite[i]->getBoundingBox().containsPoint(at)) k = i;

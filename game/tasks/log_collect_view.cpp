@@ -95,11 +95,11 @@ void Log_Collect_View::Add_Buttons() {
     };
     Close_Btn = add_button("IG_LC_Btn_Clcose.png", "Close_Btn", Design(962, 146));
     Fish_Btn = add_button("IG_LC_Btn_fish.png", "Fish_Btn", Design(59, 146));
-    Fish_Label = add_count(Fish_Btn, Format("%.1f", MPRemainLifeFLT[4]), "Fish_Label", 20);
+    Fish_Label = add_count(Fish_Btn, Format("%.1f", MPRemainLifeFLT[Meter::Fish]), "Fish_Label", 20);
     Spear_Btn = add_button("IG_LC_Btn_spear.png", "Spear_Btn", Design(171, 146));
-    Spear_Label = add_count(Spear_Btn, Format("%d", FishSpear[2]), "Spear_Label", 35);
-    if (!Covers(MPRemainLifeFLT[4], kLightestFish)) Fish_Btn->setOpacity(kGreyed);
-    if (FishSpear[2] < 1) Spear_Btn->setOpacity(kGreyed);
+    Spear_Label = add_count(Spear_Btn, Format("%d", FishSpear[Tool::Spear]), "Spear_Label", 35);
+    if (!Covers(MPRemainLifeFLT[Meter::Fish], kLightestFish)) Fish_Btn->setOpacity(kGreyed);
+    if (FishSpear[Tool::Spear] < 1) Spear_Btn->setOpacity(kGreyed);
 }
 
 void Log_Collect_View::Get_Log_Pos() {
@@ -212,7 +212,7 @@ void Log_Collect_View::Swim_To(int i, Vec2 target, void (Log_Collect_View::*next
 void Log_Collect_View::FishMove_Rand(int i) { Swim_To(i, Fish_Position(), &Log_Collect_View::FishMove_Rand); }
 
 void Log_Collect_View::Fish_Create() {
-    float& stock = MPRemainLifeFLT[4];
+    float& stock = MPRemainLifeFLT[Meter::Fish];
     if (!Covers(stock, kLightestFish)) return;
     // The lightest fish always fits, so the draw ends.
     auto draw_fish = [] { return static_cast<int>(Draw(kFishKinds)) + 1; };
@@ -316,13 +316,13 @@ void Log_Collect_View::Throw_Spear() {
     Tap_Sound();
     Spear_Btn->runAction(Press_Animation());
     Shark_Nearest_Log_Attack();
-    FishSpear[2] -= 1;
-    if (FishSpear[2] <= 0) {
-        FishSpear[2] = 0;
+    FishSpear[Tool::Spear] -= 1;
+    if (FishSpear[Tool::Spear] <= 0) {
+        FishSpear[Tool::Spear] = 0;
         Spear_Btn->setOpacity(kGreyed);
     }
-    Save_Global(FishSpear[2]);
-    Spear_Label->setString(Format("%d", FishSpear[2]));
+    Save_Global(FishSpear[Tool::Spear]);
+    Spear_Label->setString(Format("%d", FishSpear[Tool::Spear]));
 }
 
 // The countdown runs on: if it ends before the popup is closed, the popup comes again as time's up.
@@ -337,8 +337,8 @@ void Log_Collect_View::Give_Up() {
 void Log_Collect_View::Take_Bottle() {
     Play_Effect("LogCollect.mp3");
     Bottle_Sprite->setVisible(false);
-    MPRemainLifeINT[2] += 1;
-    Save_Global(MPRemainLifeINT[2]);
+    MPRemainLifeINT[Meter::Bottles] += 1;
+    Save_Global(MPRemainLifeINT[Meter::Bottles]);
     Rising_Text({.Text = "+1 Bottle", .Size = 30, .At = Bottle_Sprite->getPosition(), .Z = 10, .By = {0, 200}, .Seconds = 1.0f});
 }
 
@@ -373,8 +373,8 @@ void Log_Collect_View::Take_Log(int k) {
                  .By = {0, 100},
                  .Seconds = 0.5f,
                  .Colour = kWhite});
-    MPRemainLifeINT[1] += 1;
-    Save_Global(MPRemainLifeINT[1]);
+    MPRemainLifeINT[Meter::Logs] += 1;
+    Save_Global(MPRemainLifeINT[Meter::Logs]);
     // Out of every later touch test: markers, the spear's search and taps.
     log->setPosition(kOut, kOut);
     Logs_Collected += 1;

@@ -301,8 +301,8 @@ void Mini_Game_RunJump_2::Obtain_Popoup_Come(float delay) {
     Game_Ended = true;
     Btn_Done->runAction(moveTo(1.0, Design(1500, 712)));
     Change_Coins(Coins_Won);
-    MPRemainLifeINT[6] = kFullMeter;
-    Save_Global(MPRemainLifeINT[6]);
+    MPRemainLifeINT[Meter::Rest] = kFullMeter;
+    Save_Global(MPRemainLifeINT[Meter::Rest]);
     Task_Screen::Obtain_Popoup_Come(delay);
 }
 

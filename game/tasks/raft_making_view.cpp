@@ -88,7 +88,7 @@ void RaftMaking_View::Add_Popups() {
 // A log part needs a log in stock; a finished raft takes no more parts.
 void RaftMaking_View::Offer_Part() {
     if (Raft_Stage >= kFinished) return Piece_Away();
-    if (Needs_Log(Raft_Stage) && MPRemainLifeINT[1] < 1) {
+    if (Needs_Log(Raft_Stage) && MPRemainLifeINT[Meter::Logs] < 1) {
         Piece_Away();
         Obtain_Popoup_Come();
     }
@@ -166,10 +166,10 @@ void RaftMaking_View::Drop_On_Raft() {
     Save_Key(Key::RaftStatus, Raft_Stage, Flush::No);
     Show_Stage();
     if (Needs_Log(Raft_Stage)) {
-        MPRemainLifeINT[1] = std::max(MPRemainLifeINT[1] - 1, 0);
-        Save_Global(MPRemainLifeINT[1]);
+        MPRemainLifeINT[Meter::Logs] = std::max(MPRemainLifeINT[Meter::Logs] - 1, 0);
+        Save_Global(MPRemainLifeINT[Meter::Logs]);
     }
-    if (Needs_Log(Raft_Stage) && MPRemainLifeINT[1] < 1) {
+    if (Needs_Log(Raft_Stage) && MPRemainLifeINT[Meter::Logs] < 1) {
         Piece_Away();
         Obtain_Popoup_Come();
     } else {

@@ -78,8 +78,8 @@ bool Sleep_View::onTouchesBegan(const Touch&) {
 // until the popup is closed.
 void Sleep_View::Rest() {
     Tap_Sound();
-    MPRemainLifeINT[6] = kFullMeter;
-    Save_Global(MPRemainLifeINT[6]);
+    MPRemainLifeINT[Meter::Rest] = kFullMeter;
+    Save_Global(MPRemainLifeINT[Meter::Rest]);
     Btn_Done->runAction(Press_Animation_Window_Scaled(0.1f, [this] { Obtain_Popoup_Come(); }));
 }
 

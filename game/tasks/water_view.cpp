@@ -85,8 +85,9 @@ void Water_View::Fill_Random_Coconut() {
     Draw_Amount();
     float lastStart = Start_Filling();
     Collected_Liters = static_cast<float>(Full_Coconuts) + Part_Fill;
-    MPRemainLifeFLT[3] = std::min(static_cast<float>(kFullMeter), MPRemainLifeFLT[3] + Collected_Liters);
-    Save_Global(MPRemainLifeFLT[3]);
+    float& water = MPRemainLifeFLT[Meter::Water];
+    water = std::min(static_cast<float>(kFullMeter), water + Collected_Liters);
+    Save_Global(water);
     Obtain_Label->setString(Liters_Text(Collected_Liters));
     scheduleOnce([this](float) { Obtain_Popoup_Come(); }, lastStart + 1.0f, "Obtain_Popoup_Come");
 }

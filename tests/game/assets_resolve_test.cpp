@@ -98,8 +98,8 @@ void play_the_rest(GameHarness& h) {
 
 // The bay until every fish swims, a miss with the second spear, the shop, then a panda grab and home.
 void play_the_fishing(GameHarness& h) {
-    FishSpear[1] = 1;
-    FishSpear[3] = 1;
+    FishSpear[Tool::Panda] = 1;
+    FishSpear[Tool::Spear2] = 1;
     EnergyTime = 1000;
     auto* view = h.show<FishCollect_View>();
     h.step(43.0);
@@ -129,11 +129,11 @@ void play_the_fishing(GameHarness& h) {
 // a bottle and thrown.
 void play_the_raft_and_bottles(GameHarness& h) {
     Save_Key(Key::RaftStatus, 0);
-    MPRemainLifeINT[1] = 0;
+    MPRemainLifeINT[Meter::Logs] = 0;
     show(h, RaftMaking_View::createScene(), 2.5);
     h.tap("Obtain_Popup");
     // The thirteenth part still asks for a log in stock, though it uses none.
-    MPRemainLifeINT[1] = RaftMaking_View::kLastLogStage + 1;
+    MPRemainLifeINT[Meter::Logs] = RaftMaking_View::kLastLogStage + 1;
     auto* raft = h.show<RaftMaking_View>();
     for (int stage = 1; stage <= kRaftStages; ++stage) {
         h.step(1.1);

@@ -24,8 +24,8 @@ struct BottleTest : ::testing::Test {
 
     // The writing screen with that many bottles, past its first second.
     BottleSend_View* Show_Send(int bottles) {
-        MPRemainLifeINT[2] = bottles;
-        Save_Global(MPRemainLifeINT[2]);
+        MPRemainLifeINT[Meter::Bottles] = bottles;
+        Save_Global(MPRemainLifeINT[Meter::Bottles]);
         send = h.show<BottleSend_View>();
         EXPECT_NE(send, nullptr);
         h.step(1.0);
@@ -105,7 +105,7 @@ TEST_F(BottleTest, SendingUsesABottleCountsTheThrowAndSpinsIntoTheSea) {
     h.tap("Btn_Done");
     EXPECT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"});
     EXPECT_EQ(Stored_Throws(), 5);
-    EXPECT_EQ(MPRemainLifeINT[2], 1);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Bottles], 1);
     EXPECT_EQ(Stored_Bottles(), 1);
     EXPECT_FALSE(Input_On());
     EXPECT_EQ(send->Bottle_Sprite->getLocalZOrder(), 25);

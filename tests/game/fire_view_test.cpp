@@ -25,8 +25,8 @@ struct FireViewTest : ::testing::Test {
     // Past the first second, when the screen takes touches.
     Fire_View* Show(int level, int logs) {
         isFireWoodCNT = level;
-        MPRemainLifeINT[5] = 2 * level;
-        MPRemainLifeINT[1] = logs;
+        MPRemainLifeINT[Meter::Fire] = 2 * level;
+        MPRemainLifeINT[Meter::Logs] = logs;
         fire = h.show<Fire_View>();
         EXPECT_NE(fire, nullptr);
         h.step(1.0);
@@ -49,7 +49,7 @@ struct FireViewTest : ::testing::Test {
         EXPECT_EQ(fire->Percent_Label->getString(), Format("%d%%", 20 * level));
         EXPECT_EQ(fire->Fire_Sprite->getTextureName(), Format("FV_Fire_%d.png", level));
         EXPECT_FLOAT_EQ(fire->Fire_Particle->getScaleX(), level * 0.4f);
-        EXPECT_EQ(MPRemainLifeINT[5], 2 * level) << "the meter reads twice the wood";
+        EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 2 * level) << "the meter reads twice the wood";
         EXPECT_EQ(h.store().getInt("ILG_isFireWoodCNT"), level);
         EXPECT_EQ(h.store().getInt("ILG_MPRemainLifeINT5"), 2 * level);
     }
@@ -78,7 +78,7 @@ TEST_F(FireViewTest, EachLogOnTheFireRaisesItAStepAndTheLastLogOrAFullFireBrings
         Show(c.level, c.logs);
         for (int k = 1; k <= c.drops; ++k) Drop_On_Fire(k);
         Expect_Fire_Shows(c.levelAfter);
-        EXPECT_EQ(MPRemainLifeINT[1], c.stockAfter);
+        EXPECT_EQ(MPRemainLifeINT[Meter::Logs], c.stockAfter);
         EXPECT_EQ(h.store().getInt("ILG_MPRemainLifeINT1"), c.stockAfter);
         EXPECT_EQ(fire->Wood_Left, c.logs - c.drops);
         EXPECT_EQ(Logs_On_Screen(), c.logs - c.drops);
@@ -107,7 +107,7 @@ TEST_F(FireViewTest, TenLogsInStockLaySixOnScreenAndTheRestStayInStock) {
     EXPECT_EQ(Logs_On_Screen(), 6);
     for (int k = 1; k <= 6; ++k) Drop_On_Fire(k);
     Expect_Fire_Shows(5);
-    EXPECT_EQ(MPRemainLifeINT[1], 5) << "the fifth log filled the fire; the sixth could not go on";
+    EXPECT_EQ(MPRemainLifeINT[Meter::Logs], 5) << "the fifth log filled the fire; the sixth could not go on";
     EXPECT_TRUE(fire->Wood_Sprite[6]->isVisible());
 }
 
@@ -133,16 +133,16 @@ TEST_F(FireViewTest, ALogOverTheFireShowsBurningAndOneReleasedElsewhereGlidesHom
     EXPECT_EQ(fire->Wood_Sprite[2]->getLocalZOrder(), 1);
     EXPECT_TRUE(Input_On());
     EXPECT_TRUE(h.storeTrace().empty());
-    EXPECT_EQ(MPRemainLifeINT[1], 3);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Logs], 3);
     EXPECT_EQ(isFireWoodCNT, 2);
 
     Drop_On_Fire(2);
-    EXPECT_EQ(MPRemainLifeINT[1], 2) << "the same log dropped on the fire burns";
+    EXPECT_EQ(MPRemainLifeINT[Meter::Logs], 2) << "the same log dropped on the fire burns";
 }
 
 TEST_F(FireViewTest, DoneBeforeAnyDropSaysTheFireIsStockedAndClosingPassesTheDay) {
     isFireWoodCNT = 2;
-    MPRemainLifeINT[1] = 3;
+    MPRemainLifeINT[Meter::Logs] = 3;
     fire = h.show<Fire_View>();
     h.step(0.5);
     h.tap("Done_Btn");
@@ -169,19 +169,19 @@ TEST_F(FireViewTest, DoneBeforeAnyDropSaysTheFireIsStockedAndClosingPassesTheDay
     ASSERT_TRUE(h.runUntil("Play_Area", 1.5));
     EXPECT_EQ(h.store().getInt("ILG_Day"), 4);
     EXPECT_EQ(isFireWoodCNT, 2) << "nothing burnt";
-    EXPECT_EQ(MPRemainLifeINT[1], 3);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Logs], 3);
 }
 
 // Once the fire is full the visit is over: the logs still lying there stay in stock.
 TEST_F(FireViewTest, ALogDraggedWhileThePopupComesInIsNotBurnt) {
     Show(4, 3);
     Drop_On_Fire(1);
-    ASSERT_EQ(MPRemainLifeINT[1], 2);
+    ASSERT_EQ(MPRemainLifeINT[Meter::Logs], 2);
     ASSERT_TRUE(Input_On()) << "the drop's short lock is over while the popup is still on its way";
     ASSERT_FALSE(fire->Obtain_Popup_Shown());
     h.clearEvents();
     Drop_On_Fire(2);
-    EXPECT_EQ(MPRemainLifeINT[1], 2);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Logs], 2);
     EXPECT_EQ(fire->Wood_Left, 2);
     EXPECT_EQ(fire->Wood_Sprite[2]->getPosition(), fire->Wood_Home[2]);
     EXPECT_TRUE(h.storeTrace().empty());
@@ -214,8 +214,8 @@ struct FireFromTheIsland : HubTest {};
 TEST_F(FireFromTheIsland, TheFireMeterLeadsHereAndTheFireBurnsHigherOnTheIslandADayLater) {
     Script_Draws(0);
     isFireWoodCNT = 2;
-    MPRemainLifeINT[5] = 4;
-    MPRemainLifeINT[1] = 3;
+    MPRemainLifeINT[Meter::Fire] = 4;
+    MPRemainLifeINT[Meter::Logs] = 3;
     DayCNT = 5;
     Show_Hub_Ready();
     h.tap("Life_Icon[5]");

@@ -67,9 +67,9 @@ struct FishingTest : ::testing::Test {
 }  // namespace
 
 TEST_F(FishingTest, OpensInSpearModeWithTheFirstSpearSwingingAndTheToolsCounted) {
-    FishSpear[1] = 2;
-    FishSpear[2] = 0;
-    FishSpear[3] = 5;
+    FishSpear[Tool::Panda] = 2;
+    FishSpear[Tool::Spear] = 0;
+    FishSpear[Tool::Spear2] = 5;
     Script_Draws({});
     view = h.show<View>();
     EXPECT_FALSE(Input_On()) << "the first second";
@@ -108,7 +108,7 @@ TEST_F(FishingTest, EachTiltThrowsTheSpearItsOwnWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
-        FishSpear[2] = 3;
+        FishSpear[Tool::Spear] = 3;
         Show_Ready();
         Clear_Water();
         Throw_At(c.r);
@@ -116,11 +116,11 @@ TEST_F(FishingTest, EachTiltThrowsTheSpearItsOwnWay) {
         h.step(1.0);
         EXPECT_NEAR(view->Spear_Sprite->getPositionX(), c.target.x, 0.01);
         EXPECT_NEAR(view->Spear_Sprite->getPositionY(), c.target.y, 0.01);
-        EXPECT_EQ(FishSpear[2], 3) << "spent when the throw ends";
+        EXPECT_EQ(FishSpear[Tool::Spear], 3) << "spent when the throw ends";
         Tap_Layer(kWater);
         EXPECT_EQ(view->Spear_Sprite->getTag(), c.state) << "one throw per armed spear";
         h.step(1.05);
-        EXPECT_EQ(FishSpear[2], 2);
+        EXPECT_EQ(FishSpear[Tool::Spear], 2);
         EXPECT_EQ(h.store().getInt("ILG_FishSpear2"), 2);
         EXPECT_FLOAT_EQ(view->Spear_Sprite->getRotation(), c.r) << "stays where its flight ended";
         EXPECT_TRUE(view->Fail_Popup->isVisible());
@@ -128,8 +128,8 @@ TEST_F(FishingTest, EachTiltThrowsTheSpearItsOwnWay) {
 }
 
 TEST_F(FishingTest, TheSpearButtonsArmNothingWhileAThrowFliesSoOneThrowCostsOneSpear) {
-    FishSpear[2] = 3;
-    FishSpear[3] = 3;
+    FishSpear[Tool::Spear] = 3;
+    FishSpear[Tool::Spear2] = 3;
     Show_Ready();
     Clear_Water();
     Throw_At(20);
@@ -146,8 +146,8 @@ TEST_F(FishingTest, TheSpearButtonsArmNothingWhileAThrowFliesSoOneThrowCostsOneS
     EXPECT_NEAR(view->Spear_Sprite->getPositionX(), target.x, 0.01) << "the throw flies on to its end";
     EXPECT_NEAR(view->Spear_Sprite->getPositionY(), target.y, 0.01);
     h.step(1.05);
-    EXPECT_EQ(FishSpear[2], 2) << "the throw ended on time and spent its spear";
-    EXPECT_EQ(FishSpear[3], 3);
+    EXPECT_EQ(FishSpear[Tool::Spear], 2) << "the throw ended on time and spent its spear";
+    EXPECT_EQ(FishSpear[Tool::Spear2], 3);
     EXPECT_TRUE(view->Fail_Popup->isVisible());
 
     h.step(0.3);
@@ -191,12 +191,12 @@ TEST_F(FishingTest, TheMarkAtTheBottomLeftIsHiddenUnderTheRockAndATapThereThrows
 }
 
 TEST_F(FishingTest, TheFirstSpearThrowsAtZeroStockButArmingItAgainOpensTheShopOnItsItems) {
-    FishSpear[2] = 0;
+    FishSpear[Tool::Spear] = 0;
     Show_Ready();
     Clear_Water();
     Throw_At(0);
     h.step(2.05);
-    EXPECT_EQ(FishSpear[2], 0) << "never below 0";
+    EXPECT_EQ(FishSpear[Tool::Spear], 0) << "never below 0";
     EXPECT_EQ(h.store().getInt("ILG_FishSpear2"), 0);
     EXPECT_TRUE(view->Fail_Popup->isVisible());
     EXPECT_EQ(view->Fail_Label->text(), kFailText);
@@ -217,8 +217,8 @@ TEST_F(FishingTest, ASpearCatchIsTheKindsWeightAndClosingItsPopupPassesTheDay) {
                            "0.6 Kilogram!", "0.5 Kilogram!", "0.3 Kilogram!"};
     for (int k = 1; k <= View::kFishKinds; ++k) {
         SCOPED_TRACE(k);
-        FishSpear[2] = 2;
-        MPRemainLifeFLT[4] = 3;
+        FishSpear[Tool::Spear] = 2;
+        MPRemainLifeFLT[Meter::Fish] = 3;
         isCoinGiveCNT = 1;
         DayCNT = 3;
         Show_Ready();
@@ -230,13 +230,13 @@ TEST_F(FishingTest, ASpearCatchIsTheKindsWeightAndClosingItsPopupPassesTheDay) {
         EXPECT_FALSE(view->Fish_Sprite[k]->isVisible());
         EXPECT_TRUE(view->Spear_Catch[k]->isVisible()) << "on the spear";
         EXPECT_TRUE(view->Fish_Caught);
-        EXPECT_FLOAT_EQ(MPRemainLifeFLT[4], 3 + weights[k]);
+        EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Fish], 3 + weights[k]);
         EXPECT_FLOAT_EQ(h.store().getFloat("ILG_MPRemainLifeFLT4"), 3 + weights[k]);
         EXPECT_EQ(isCoinGiveCNT, 2);
         EXPECT_EQ(h.sounds(), std::vector<std::string>{"Fish_deth.mp3"});
         EXPECT_EQ(view->Obtain_Label->text(), texts[k]);
         h.step(1.55);
-        EXPECT_EQ(FishSpear[2], 1);
+        EXPECT_EQ(FishSpear[Tool::Spear], 1);
         EXPECT_FALSE(view->Fail_Popup->isVisible());
         EXPECT_FALSE(Input_On()) << "the popup is coming";
         h.step(1.25);
@@ -263,7 +263,7 @@ TEST_F(FishingTest, OnlyAVisibleFishWellBelowTheGripIsCaught) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.fish.y << (c.visible ? " shown" : " hidden"));
-        FishSpear[2] = 2;
+        FishSpear[Tool::Spear] = 2;
         Show_Ready();
         Clear_Water();
         Hold_Fish(1, c.fish);
@@ -325,8 +325,8 @@ TEST_F(FishingTest, AFishCrossesInEighteenSecondsRestsThenSwimsBackFlipped) {
 }
 
 TEST_F(FishingTest, ThePandaGrabsTheFishUnderTheTapAndClosingThePopupPassesTheDay) {
-    FishSpear[1] = 2;
-    MPRemainLifeFLT[4] = 1;
+    FishSpear[Tool::Panda] = 2;
+    MPRemainLifeFLT[Meter::Fish] = 1;
     isCoinGiveCNT = 1;
     Show_Ready();
     Clear_Water();
@@ -339,12 +339,12 @@ TEST_F(FishingTest, ThePandaGrabsTheFishUnderTheTapAndClosingThePopupPassesTheDa
     Hold_Fish(3, {400, 353});
     h.clearEvents();
     Tap_Layer({410, 360});
-    EXPECT_EQ(FishSpear[1], 1);
+    EXPECT_EQ(FishSpear[Tool::Panda], 1);
     EXPECT_EQ(h.store().getInt("ILG_FishSpear1"), 1);
     EXPECT_EQ(view->Panda_Label->text(), "1");
     EXPECT_EQ(view->Hand_Sprite->getTag(), View::kHandBusy);
     EXPECT_FLOAT_EQ(view->Hand_Sprite->getPositionX(), 410);
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[4], 2.4f) << "credited at once";
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Fish], 2.4f) << "credited at once";
     EXPECT_FLOAT_EQ(h.store().getFloat("ILG_MPRemainLifeFLT4"), 2.4f);
     EXPECT_EQ(view->Obtain_Label->text(), "1.4 Kilogram!");
     h.step(0.99);
@@ -366,29 +366,29 @@ TEST_F(FishingTest, ThePandaGrabsTheFishUnderTheTapAndClosingThePopupPassesTheDa
     ASSERT_TRUE(view->Obtain_Popup_Shown());
     EXPECT_EQ(isCoinGiveCNT, 1) << "only a spear catch counts for coins";
     Tap_Layer(kWater);
-    EXPECT_EQ(FishSpear[1], 1) << "the tap closing the popup is no grab";
+    EXPECT_EQ(FishSpear[Tool::Panda], 1) << "the tap closing the popup is no grab";
     EXPECT_EQ(DayCNT, 4);
     EXPECT_EQ(h.store().getInt("ILG_Day"), 4);
     ASSERT_TRUE(h.runUntil("Play_Area", 1.5));
 }
 
 TEST_F(FishingTest, PandaModeStaysAtZeroAndTapsWhileTheHandMovesEachCostAGrab) {
-    FishSpear[1] = 1;
-    MPRemainLifeFLT[4] = 2;
+    FishSpear[Tool::Panda] = 1;
+    MPRemainLifeFLT[Meter::Fish] = 2;
     Show_Ready();
     Clear_Water();
     h.tap("Panda_Btn");
     h.step(0.4);
     Tap_Layer(kWater);
-    EXPECT_EQ(FishSpear[1], 0);
+    EXPECT_EQ(FishSpear[Tool::Panda], 0);
     EXPECT_EQ(view->Panda_Btn->getOpacity(), View::kEmptyTool);
     EXPECT_EQ(view->Hand_Sprite->getTag(), View::kHandBusy);
     h.step(0.5);
     Hold_Fish(1, {600, 400});
     Tap_Layer({600, 400});  // on a fish, while the hand is still moving
-    EXPECT_EQ(FishSpear[1], 0) << "never below 0";
+    EXPECT_EQ(FishSpear[Tool::Panda], 0) << "never below 0";
     EXPECT_EQ(h.store().getInt("ILG_FishSpear1"), 0);
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[4], 2) << "a busy hand grabs nothing";
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Fish], 2) << "a busy hand grabs nothing";
     EXPECT_FLOAT_EQ(view->Hand_Sprite->getPositionX(), kWater.x);
     h.step(1.05);
     EXPECT_EQ(view->Hand_Sprite->getTag(), View::kHandReady) << "a miss of 1.0 + 0.5 s";
@@ -396,14 +396,14 @@ TEST_F(FishingTest, PandaModeStaysAtZeroAndTapsWhileTheHandMovesEachCostAGrab) {
 
     EXPECT_EQ(view->Tool_Mode, View::kPandaMode) << "still chosen";
     Tap_Layer({600, 400});
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[4], 3) << "the hand still grabs with nothing in stock";
-    EXPECT_EQ(FishSpear[1], 0);
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Fish], 3) << "the hand still grabs with nothing in stock";
+    EXPECT_EQ(FishSpear[Tool::Panda], 0);
 }
 
 TEST_F(FishingTest, AMissOffersAnotherToolOrTheWayHomeWithoutADay) {
-    FishSpear[1] = 1;
-    FishSpear[2] = 2;
-    FishSpear[3] = 1;
+    FishSpear[Tool::Panda] = 1;
+    FishSpear[Tool::Spear] = 2;
+    FishSpear[Tool::Spear2] = 1;
     Show_Ready();
     Clear_Water();
     Throw_At(0);
@@ -434,8 +434,8 @@ TEST_F(FishingTest, AMissOffersAnotherToolOrTheWayHomeWithoutADay) {
     EXPECT_NEAR(view->Spear_Sprite->getRotation(), -50, 2);
     Throw_At(-10);
     h.step(2.05);
-    EXPECT_EQ(FishSpear[3], 0) << "the second spear spent";
-    EXPECT_EQ(FishSpear[2], 1);
+    EXPECT_EQ(FishSpear[Tool::Spear2], 0) << "the second spear spent";
+    EXPECT_EQ(FishSpear[Tool::Spear], 1);
     EXPECT_EQ(view->Spear2_Btn->getOpacity(), View::kEmptyTool);
     h.step(0.2);
 
@@ -450,9 +450,9 @@ TEST_F(FishingTest, AMissOffersAnotherToolOrTheWayHomeWithoutADay) {
 }
 
 TEST_F(FishingTest, AToolBoughtInTheShopIsUsableWhenItClosesAndOneStillAtZeroStaysDimmed) {
-    FishSpear[1] = 0;
-    FishSpear[2] = 1;
-    FishSpear[3] = 0;
+    FishSpear[Tool::Panda] = 0;
+    FishSpear[Tool::Spear] = 1;
+    FishSpear[Tool::Spear2] = 0;
     isTotalCoin = 100;
     Show_Ready();
     h.tap("Spear2_Btn");
@@ -461,7 +461,7 @@ TEST_F(FishingTest, AToolBoughtInTheShopIsUsableWhenItClosesAndOneStillAtZeroSta
     EXPECT_EQ(view->Spear_Type, 1) << "not armed";
     h.step(1.0);
     h.tap("Item_Button[1]");
-    EXPECT_EQ(FishSpear[3], 1);
+    EXPECT_EQ(FishSpear[Tool::Spear2], 1);
     EXPECT_EQ(isTotalCoin, 60);
     EXPECT_EQ(view->Spear2_Label->text(), "0") << "shown once the shop has closed";
     h.tap("Close_Item");
@@ -505,8 +505,8 @@ TEST_F(FishingTest, TheCoinButtonOpensTheShopOnItsItemsOverTheRunningBay) {
 }
 
 TEST_F(FishingTest, TheBackKeyGoesHomeKeepingWhatTheVisitStoredWithoutADay) {
-    FishSpear[1] = 3;
-    MPRemainLifeFLT[4] = 1;
+    FishSpear[Tool::Panda] = 3;
+    MPRemainLifeFLT[Meter::Fish] = 1;
     Show_Ready();
     Clear_Water();
     h.tap("Panda_Btn");

@@ -29,10 +29,10 @@ struct HandTest : ::testing::Test {
         h.show(scene);
     }
     static void Set_Meters(int fire, int rest, float water, float fish) {
-        MPRemainLifeINT[5] = fire;
-        MPRemainLifeINT[6] = rest;
-        MPRemainLifeFLT[3] = water;
-        MPRemainLifeFLT[4] = fish;
+        MPRemainLifeINT[Meter::Fire] = fire;
+        MPRemainLifeINT[Meter::Rest] = rest;
+        MPRemainLifeFLT[Meter::Water] = water;
+        MPRemainLifeFLT[Meter::Fish] = fish;
     }
     engine::Sprite* Hand() const { return hand->Hand_Sprite; }
     bool Hand_Out_Of_Sight() const {
@@ -53,10 +53,10 @@ TEST_F(HandTest, FirstDrainComesWhenTheRemainingSecondsRunOut) {
         EnergyTime = start;
         hand->Energyshedul_hnd();
         h.frames(start * kFramesPerSecond - 1);
-        EXPECT_EQ(MPRemainLifeINT[5], 10) << "no drain before the last second is up";
+        EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 10) << "no drain before the last second is up";
         EXPECT_EQ(EnergyTime, 1);
         h.frames(1);
-        EXPECT_EQ(MPRemainLifeINT[5], 8);
+        EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 8);
         EXPECT_EQ(EnergyTime, 40) << "the next period is a full one";
         hand->EnergyUnshedul_hnd();
     }
@@ -70,14 +70,14 @@ TEST_F(HandTest, CountdownStandsStillInTheBackgroundAndStopsWhenUnscheduled) {
     h.foreground();
     EXPECT_EQ(EnergyTime, 30);
     h.frames(30 * kFramesPerSecond - 1);
-    EXPECT_EQ(MPRemainLifeINT[5], 10);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 10);
     h.frames(1);
-    EXPECT_EQ(MPRemainLifeINT[5], 8);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 8);
 
     hand->EnergyUnshedul_hnd();
     h.step(100);
     EXPECT_EQ(EnergyTime, 40);
-    EXPECT_EQ(MPRemainLifeINT[5], 8);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 8);
 }
 
 TEST_F(HandTest, DrainStopsAtTheFirstDeathInTheOrderFireRestWaterFish) {
@@ -130,11 +130,11 @@ TEST_F(HandTest, DrainStopsAtTheFirstDeathInTheOrderFireRestWaterFish) {
         hand->Energy_Down_hnd();
         h.frames(1);
 
-        EXPECT_EQ(MPRemainLifeINT[5], c.fireAfter);
-        EXPECT_EQ(MPRemainLifeINT[6], c.restAfter);
+        EXPECT_EQ(MPRemainLifeINT[Meter::Fire], c.fireAfter);
+        EXPECT_EQ(MPRemainLifeINT[Meter::Rest], c.restAfter);
         EXPECT_EQ(isFireWoodCNT, c.woodAfter);
-        EXPECT_EQ(MPRemainLifeFLT[3], c.waterAfter);
-        EXPECT_EQ(MPRemainLifeFLT[4], c.fishAfter);
+        EXPECT_EQ(MPRemainLifeFLT[Meter::Water], c.waterAfter);
+        EXPECT_EQ(MPRemainLifeFLT[Meter::Fish], c.fishAfter);
         EXPECT_EQ(h.storeTrace(), c.writes);
         if (c.deathType == 0) {
             EXPECT_EQ(h.screen(), "Hand_Probe");

@@ -152,10 +152,10 @@ TEST_F(HubTest, DrainCompletesItsPeriodAndTheLastDeathTakesTheScreen) {
     auto& s = h.store();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MPRemainLifeINT[5] = c.fire;
-        MPRemainLifeINT[6] = c.rest;
-        MPRemainLifeFLT[3] = c.water;
-        MPRemainLifeFLT[4] = c.fish;
+        MPRemainLifeINT[Meter::Fire] = c.fire;
+        MPRemainLifeINT[Meter::Rest] = c.rest;
+        MPRemainLifeFLT[Meter::Water] = c.water;
+        MPRemainLifeFLT[Meter::Fish] = c.fish;
         s.setInt("ILG_MPRemainLifeINT6", c.rest);
         isFireWoodCNT = c.fire / 2;
         DethReasone = 0;
@@ -195,12 +195,12 @@ TEST_F(HubTest, BarPicturesFollowTheLevelAndStayBelowTenPerCent) {
                           {2.5f, "MP_Progress_3.png"}, {7.49f, "MP_Progress_2.png"}, {7.5f, "MP_Progress_1.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.water);
-        MPRemainLifeFLT[3] = c.water;
+        MPRemainLifeFLT[Meter::Water] = c.water;
         Show_Hub();
         EXPECT_FLOAT_EQ(hub->Life_Bar[3]->getPercentage(), c.water * 10);
         EXPECT_EQ(hub->Life_Bar[3]->getPicture(), c.picture);
     }
-    MPRemainLifeFLT[3] = 1.4f;
+    MPRemainLifeFLT[Meter::Water] = 1.4f;
     Show_Hub_Ready();
     EXPECT_EQ(hub->Life_Bar[3]->getPicture(), "MP_Progress_4.png");
     EnergyTime = 1;
@@ -210,10 +210,10 @@ TEST_F(HubTest, BarPicturesFollowTheLevelAndStayBelowTenPerCent) {
 }
 
 TEST_F(HubTest, MetersShowTheirStocks) {
-    MPRemainLifeINT[1] = 3;
-    MPRemainLifeINT[2] = 7;
-    MPRemainLifeFLT[3] = 4.5f;
-    MPRemainLifeFLT[4] = 2.0f;
+    MPRemainLifeINT[Meter::Logs] = 3;
+    MPRemainLifeINT[Meter::Bottles] = 7;
+    MPRemainLifeFLT[Meter::Water] = 4.5f;
+    MPRemainLifeFLT[Meter::Fish] = 2.0f;
     Show_Hub();
     EXPECT_EQ(hub->Life_Label[1]->getString(), "3");
     EXPECT_EQ(hub->Life_Label[2]->getString(), "7");
@@ -352,8 +352,8 @@ TEST_F(HubTest, FireThatCannotBeLitSaysWhyAndKeepsThePlayerOnTheIsland) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         isFireWoodCNT = c.wood;
-        MPRemainLifeINT[5] = 2 * c.wood;
-        MPRemainLifeINT[1] = c.logs;
+        MPRemainLifeINT[Meter::Fire] = 2 * c.wood;
+        MPRemainLifeINT[Meter::Logs] = c.logs;
         Script_Draws(1);
         Show_Hub_Ready();
         h.clearEvents();
@@ -382,7 +382,7 @@ TEST_F(HubTest, FireThatCannotBeLitSaysWhyAndKeepsThePlayerOnTheIsland) {
 }
 
 TEST_F(HubTest, BottleMeterWithNoBottleSaysSoAndKeepsThePlayerOnTheIsland) {
-    MPRemainLifeINT[2] = 0;
+    MPRemainLifeINT[Meter::Bottles] = 0;
     Script_Draws(1);  // rain
     Show_Hub_Ready();
     h.clearEvents();
@@ -406,7 +406,7 @@ TEST_F(HubTest, BottleMeterWithNoBottleSaysSoAndKeepsThePlayerOnTheIsland) {
     h.tap("Obtain_Close");
     h.step(0.6);
     EXPECT_FALSE(hub->Obtain_Popup->isVisible());
-    MPRemainLifeINT[2] = 1;
+    MPRemainLifeINT[Meter::Bottles] = 1;
     h.tap("Life_Icon[2]");
     EXPECT_TRUE(h.runUntil("BottleSend_View", 2.0)) << "positive control: with a bottle the task opens";
 }
@@ -575,7 +575,7 @@ TEST_F(HubTest, RainStopsHoweverTheIslandIsLeft) {
     };
     const Case cases[] = {
         {"back key", [this] { h.back(); }, "Main_Screen"},
-        {"death", [] { MPRemainLifeINT[5] = 2, EnergyTime = 1; }, "Deth_View"},
+        {"death", [] { MPRemainLifeINT[Meter::Fire] = 2, EnergyTime = 1; }, "Deth_View"},
         {"a new visit", [] { engine::Director::shared().replaceScene(Play_Area::createScene(), 1.0f); }, "Play_Area"},
     };
     for (const Case& c : cases) {
@@ -593,7 +593,7 @@ TEST_F(HubTest, RainStopsHoweverTheIslandIsLeft) {
 }
 
 TEST_F(HubTest, DeathOnTheHubEndsInTheResultsAndANewGame) {
-    MPRemainLifeINT[5] = 2;
+    MPRemainLifeINT[Meter::Fire] = 2;
     Show_Hub_Ready();
     EnergyTime = 1;
     ASSERT_TRUE(h.runUntil("Deth_View", 2.0));
@@ -603,7 +603,7 @@ TEST_F(HubTest, DeathOnTheHubEndsInTheResultsAndANewGame) {
     h.step(1.0);
     h.tap("Home_Button");
     ASSERT_TRUE(h.runUntil("Main_Screen", 2.0));
-    EXPECT_EQ(MPRemainLifeINT[5], 8) << "the menu reset the finished game";
+    EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 8) << "the menu reset the finished game";
     EXPECT_EQ(DayCNT, 1);
 }
 
@@ -611,8 +611,8 @@ TEST_F(HubTest, DrainTicksOnceASecondFromTheSharedCountdown) {
     EnergyTime = 12;
     Show_Hub_Ready();
     h.frames(11 * kFramesPerSecond - 2);
-    EXPECT_EQ(MPRemainLifeINT[5], 8);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 8);
     h.frames(2);
-    EXPECT_EQ(MPRemainLifeINT[5], 6);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 6);
     EXPECT_EQ(EnergyTime, 40);
 }

@@ -128,7 +128,7 @@ TEST_F(LogCollectTest, SharksSwimToTheirTargetAt40PointsASecondLeaningByTheTarge
 TEST_F(LogCollectTest, ALogTouchedOnlyByADeadSharkIsTakenAndOneTouchedByALiveSharkKills) {
     for (bool sharkDead : {true, false}) {
         SCOPED_TRACE(sharkDead ? "dead shark" : "live shark");
-        FishSpear[2] = 1;
+        FishSpear[Tool::Spear] = 1;
         Show_Still();  // one log: the last one needed
         Put_On_Log(1, 1);
         h.frames(1);
@@ -140,27 +140,27 @@ TEST_F(LogCollectTest, ALogTouchedOnlyByADeadSharkIsTakenAndOneTouchedByALiveSha
             EXPECT_TRUE(Dead(1));
             EXPECT_FALSE(view->Shark_Marker[1]->isVisible()) << "dead sharks are no danger";
         }
-        const int logs = MPRemainLifeINT[1];
+        const int logs = MPRemainLifeINT[Meter::Logs];
         h.clearEvents();
         h.tap("Log_Sprite[1]");
         if (sharkDead) {
             EXPECT_EQ(h.sounds(), std::vector<std::string>{"LogCollect.mp3"});
-            EXPECT_EQ(MPRemainLifeINT[1], logs + 1);
+            EXPECT_EQ(MPRemainLifeINT[Meter::Logs], logs + 1);
             EXPECT_EQ(view->Obtain_Label->getString(), "1 Log!");
             EXPECT_FALSE(view->Attack_Sprite->isVisible());
         } else {
             EXPECT_EQ(h.sounds(), std::vector<std::string>{"Character_Fall.mp3"});
-            EXPECT_EQ(MPRemainLifeINT[1], logs);
+            EXPECT_EQ(MPRemainLifeINT[Meter::Logs], logs);
             EXPECT_EQ(view->Obtain_Label->getString(), "Shark Attack.");
             EXPECT_EQ(view->Obtain_Label->getTag(), Log_Collect_View::kSharkAttackTag);
             EXPECT_TRUE(view->Attack_Sprite->isVisible());
         }
-        EXPECT_EQ(h.store().getInt("ILG_MPRemainLifeINT1"), MPRemainLifeINT[1]);
+        EXPECT_EQ(h.store().getInt("ILG_MPRemainLifeINT1"), MPRemainLifeINT[Meter::Logs]);
     }
 }
 
 TEST_F(LogCollectTest, TheSpearKillsASharkOnALogFirstElseTheLowestLiveOneAndTheCountStopsAtZero) {
-    FishSpear[2] = 3;
+    FishSpear[Tool::Spear] = 3;
     Show_Still(3);  // two logs
     view->Shark_Sprite[1]->setTag(0);  // killed earlier
 
@@ -173,13 +173,13 @@ TEST_F(LogCollectTest, TheSpearKillsASharkOnALogFirstElseTheLowestLiveOneAndTheC
     EXPECT_TRUE(Dead(4)) << "the one on a log before the lower-numbered shark 3";
     EXPECT_TRUE(Bobbing(4));
     EXPECT_EQ(view->Shark_Sprite[3]->getTag(), 1);
-    EXPECT_EQ(FishSpear[2], 1);
+    EXPECT_EQ(FishSpear[Tool::Spear], 1);
     EXPECT_EQ(view->Spear_Btn->getOpacity(), 255);
 
     h.clearEvents();
     h.tap("Spear_Btn");
     EXPECT_TRUE(Dead(3));
-    EXPECT_EQ(FishSpear[2], 0);
+    EXPECT_EQ(FishSpear[Tool::Spear], 0);
     EXPECT_EQ(view->Spear_Label->getString(), "0");
     EXPECT_EQ(view->Spear_Btn->getOpacity(), 180);
     EXPECT_EQ(h.storeTrace(), (std::vector<std::string>{"store ILG_FishSpear2 int 0", "flush"}));
@@ -189,7 +189,7 @@ TEST_F(LogCollectTest, TheSpearKillsASharkOnALogFirstElseTheLowestLiveOneAndTheC
     h.step(0.5);
     h.tap("Spear_Btn");
     EXPECT_EQ(view->Shark_Sprite[5]->getTag(), 1) << "a greyed button kills nothing";
-    EXPECT_EQ(FishSpear[2], 0);
+    EXPECT_EQ(FishSpear[Tool::Spear], 0);
     EXPECT_TRUE(h.sounds().empty());
     EXPECT_TRUE(h.storeTrace().empty());
 }
@@ -228,14 +228,14 @@ TEST_F(LogCollectTest, ThrownFishIsTheFirstDrawnThatTheStockPaysFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stock);
-        MPRemainLifeFLT[4] = c.stock;
+        MPRemainLifeFLT[Meter::Fish] = c.stock;
         Show_Still();
         EXPECT_EQ(view->Fish_Btn->getOpacity(), 255);
         h.clearEvents();
         Script_Draws(c.draws);
         h.tap("Fish_Btn");
         EXPECT_EQ(view->Thrown_Fish->getTextureName(), Format("IG_LC_FishThr_%d.png", c.picture));
-        EXPECT_NEAR(MPRemainLifeFLT[4], c.left, 1e-5);
+        EXPECT_NEAR(MPRemainLifeFLT[Meter::Fish], c.left, 1e-5);
         EXPECT_NEAR(h.store().getFloat("ILG_MPRemainLifeFLT4"), c.left, 1e-5);
         EXPECT_EQ(h.storeTrace().size(), 1u) << "written without a flush request";
         EXPECT_EQ(view->Fish_Label->getString(), c.label);
@@ -248,7 +248,7 @@ TEST_F(LogCollectTest, ThrownFishIsTheFirstDrawnThatTheStockPaysFor) {
         h.clearEvents();
         Script_Draws({6});  // the lightest fish
         h.tap("Fish_Btn");
-        EXPECT_NEAR(MPRemainLifeFLT[4], c.greyed ? c.left : c.left - 0.3f, 1e-5)
+        EXPECT_NEAR(MPRemainLifeFLT[Meter::Fish], c.greyed ? c.left : c.left - 0.3f, 1e-5)
             << (c.greyed ? "a greyed button throws nothing" : "a second throw");
         EXPECT_EQ(h.sounds().empty(), c.greyed);
     }
@@ -315,7 +315,7 @@ TEST_F(LogCollectTest, TheBottleIsTakenOnceAndStoredAtOnce) {
     h.clearEvents();
     h.tapAt(at);
     EXPECT_FALSE(view->Bottle_Sprite->isVisible());
-    EXPECT_EQ(MPRemainLifeINT[2], 3);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Bottles], 3);
     EXPECT_EQ(h.storeTrace(), (std::vector<std::string>{"store ILG_MPRemainLifeINT2 int 3", "flush"}));
     EXPECT_EQ(h.sounds(), std::vector<std::string>{"LogCollect.mp3"});
     auto* text = h.findAs<engine::Label>("Rising_Text");
@@ -326,7 +326,7 @@ TEST_F(LogCollectTest, TheBottleIsTakenOnceAndStoredAtOnce) {
 
     h.clearEvents();
     h.tapAt(at);
-    EXPECT_EQ(MPRemainLifeINT[2], 3) << "only once";
+    EXPECT_EQ(MPRemainLifeINT[Meter::Bottles], 3) << "only once";
     EXPECT_TRUE(h.sounds().empty());
 }
 
@@ -375,13 +375,13 @@ TEST_F(LogCollectTest, EachEndingShowsItsPopupAndClosingItLeadsOn) {
         SCOPED_TRACE(c.name);
         DayCNT = 3;
         Save_Global(DayCNT);
-        MPRemainLifeINT[1] = 4;
+        MPRemainLifeINT[Meter::Logs] = 4;
         isCoinGiveCNT = 1;
         Show_Still(c.draw);
         c.play(*this);
         EXPECT_EQ(view->Obtain_Label->getString(), c.text);
         EXPECT_EQ(view->Obtain_Popup->getTextureName(), c.picture);
-        EXPECT_EQ(MPRemainLifeINT[1], 4 + c.logsTaken);
+        EXPECT_EQ(MPRemainLifeINT[Meter::Logs], 4 + c.logsTaken);
         EXPECT_EQ(h.store().getInt("ILG_MPRemainLifeINT1"), 4 + c.logsTaken);
         EXPECT_EQ(DayCNT, 3 + c.days);
         EXPECT_EQ(h.store().getInt("ILG_Day"), 3 + c.days);
@@ -448,7 +448,7 @@ TEST_F(LogCollectTest, BackKeyLeavesForTheHubKeepingTheStocksButNotAfterASharkAt
         EXPECT_TRUE(h.runUntil(attacked ? "Deth_View" : "Play_Area", 0.6));
         EXPECT_EQ(DayCNT, 3);
         EXPECT_EQ(h.store().getInt("ILG_FishSpear2"), 0) << "the spear stays spent";
-        FishSpear[2] = 1;
+        FishSpear[Tool::Spear] = 1;
         h.step(1.5);
     }
 }

@@ -88,9 +88,9 @@ TEST_F(MainMenuTest, WithoutPendingResetTheRunIsKeptUntouched) {
     h.step(6);
     EXPECT_TRUE(h.eventsStartingWith("store ").empty());
     EXPECT_EQ(DayCNT, 12);
-    EXPECT_EQ(MPRemainLifeINT[5], 25);
-    EXPECT_EQ(FishSpear[2], 32);
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 1.5f);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 25);
+    EXPECT_EQ(FishSpear[Tool::Spear], 32);
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], 1.5f);
     EXPECT_EQ(h.store().getInt("ILG_RaftStatus"), 9);
     Expect_Memory_Matches_Store();
 

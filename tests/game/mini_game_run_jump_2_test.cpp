@@ -22,8 +22,8 @@ struct MiniGameTest : ::testing::Test {
         DayCNT = 3;
         Save_Global(DayCNT);
         Change_Coins(5);
-        MPRemainLifeINT[6] = 4;
-        Save_Global(MPRemainLifeINT[6]);
+        MPRemainLifeINT[Meter::Rest] = 4;
+        Save_Global(MPRemainLifeINT[Meter::Rest]);
     }
 
     // Every draw gives `draw` (0: each new stone the left one of its pair, no bonus).
@@ -224,7 +224,7 @@ TEST_F(MiniGameTest, MissingTheStoneFallsAndEndsTheGameCreditingTheCoinsAndTheRe
     EXPECT_TRUE(game->Game_Ended);
     EXPECT_FLOAT_EQ(game->Timer_Bar->getPercentage(), bar) << "the clock stops with the fall";
     EXPECT_EQ(isTotalCoin, 6);
-    EXPECT_EQ(MPRemainLifeINT[6], 10);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Rest], 10);
     EXPECT_EQ(h.storeTrace(), (std::vector<std::string>{"store ILG_isTotalCoin int 6", "flush",
                                                          "store ILG_MPRemainLifeINT6 int 10", "flush"}));
     h.step(1.3);
@@ -368,7 +368,7 @@ TEST_F(MiniGameTest, BackKeyCreditsNothingAndPassesNoDay) {
     EXPECT_TRUE(h.runUntil("Play_Area", 0.6));
     h.step(1.0);
     EXPECT_EQ(isTotalCoin, 5);
-    EXPECT_EQ(MPRemainLifeINT[6], 4);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Rest], 4);
     EXPECT_EQ(DayCNT, 3);
     EXPECT_EQ(h.store().getInt("ILG_isTotalCoin"), 5);
 }

@@ -23,8 +23,8 @@ struct RaftMakingTest : ::testing::Test {
     // The workshop at that stage with that many logs, past its first second: the part has landed.
     RaftMaking_View* Show(int stage, int logs) {
         Save_Key(Key::RaftStatus, stage);
-        MPRemainLifeINT[1] = logs;
-        Save_Global(MPRemainLifeINT[1]);
+        MPRemainLifeINT[Meter::Logs] = logs;
+        Save_Global(MPRemainLifeINT[Meter::Logs]);
         view = h.show<RaftMaking_View>();
         EXPECT_NE(view, nullptr);
         h.step(1.0);
@@ -62,7 +62,7 @@ struct RaftMakingTest : ::testing::Test {
 
 TEST_F(RaftMakingTest, OpensOnTheStoredStageWithItsPartFlyingIntoTheTray) {
     Save_Key(Key::RaftStatus, 4);
-    MPRemainLifeINT[1] = 2;
+    MPRemainLifeINT[Meter::Logs] = 2;
     view = h.show<RaftMaking_View>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Raft_Stage, 4);
@@ -93,7 +93,7 @@ TEST_F(RaftMakingTest, ADropThatMissesTheRaftGoesBackToTheTrayAndChangesNothing)
     h.step(0.25);
     EXPECT_TRUE(Offered());
     EXPECT_EQ(Stored_Stage(), 2);
-    EXPECT_EQ(MPRemainLifeINT[1], 3);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Logs], 3);
     EXPECT_EQ(view->Raft_Sprite->getTextureName(), "IG_RM_Raft_2.png");
 }
 
@@ -117,7 +117,7 @@ TEST_F(RaftMakingTest, EachDropAddsAStageAndTheLogPartsUseALogEach) {
         EXPECT_EQ(view->Raft_Stage, c.stage + 1);
         EXPECT_EQ(view->Raft_Sprite->getTextureName(), Format("IG_RM_Raft_%d.png", c.stage + 1));
         EXPECT_EQ(view->Counter_Label->getString(), Format("%d Out of 16", c.stage + 1));
-        EXPECT_EQ(MPRemainLifeINT[1], c.logsAfter);
+        EXPECT_EQ(MPRemainLifeINT[Meter::Logs], c.logsAfter);
         EXPECT_EQ(Stored_Logs(), c.logsAfter);
         EXPECT_EQ(h.store().getInt("ILG_Day"), 3) << "no day for a stage short of the last";
         h.step(1.3);
@@ -209,7 +209,7 @@ TEST_F(RaftMakingTest, TheBackKeyLeavesThePlayerInTheWorkshop) {
 
 TEST_F(RaftMakingTest, TheIslandsRaftButtonOpensTheWorkshop) {
     Save_Key(Key::InstructionDone, true);
-    MPRemainLifeINT[1] = 1;
+    MPRemainLifeINT[Meter::Logs] = 1;
     h.show(Create_Screen_Scene(Screen_Id::Play_Area));
     h.step(1.2);
     h.tap("Raft_Btn");

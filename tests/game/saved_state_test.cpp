@@ -160,14 +160,14 @@ TEST(SavedState, ValuesOutOfRangeOrOfTheWrongTypeAreMendedWithOneLineEach) {
         {"ILG_Day", INT_MIN, 1, &DayCNT},
         {"ILG_Day", 0, 1, &DayCNT},
         {"ILG_Day", true, 1, &DayCNT},
-        {"ILG_MPRemainLifeFLT3", std::nanf(""), 5.0f, &MPRemainLifeFLT[3]},
-        {"ILG_MPRemainLifeFLT3", inf, 10.0f, &MPRemainLifeFLT[3]},
-        {"ILG_MPRemainLifeFLT4", -0.5f, 0.0f, &MPRemainLifeFLT[4]},
-        {"ILG_MPRemainLifeFLT4", 3, 5.0f, &MPRemainLifeFLT[4]},
-        {"ILG_MPRemainLifeINT2", -1, 0, &MPRemainLifeINT[2]},
-        {"ILG_MPRemainLifeINT5", 12, 10, &MPRemainLifeINT[5]},
-        {"ILG_MPRemainLifeINT6", -2, 0, &MPRemainLifeINT[6]},
-        {"ILG_FishSpear2", 1.5f, 1, &FishSpear[2]},
+        {"ILG_MPRemainLifeFLT3", std::nanf(""), 5.0f, &MPRemainLifeFLT[Meter::Water]},
+        {"ILG_MPRemainLifeFLT3", inf, 10.0f, &MPRemainLifeFLT[Meter::Water]},
+        {"ILG_MPRemainLifeFLT4", -0.5f, 0.0f, &MPRemainLifeFLT[Meter::Fish]},
+        {"ILG_MPRemainLifeFLT4", 3, 5.0f, &MPRemainLifeFLT[Meter::Fish]},
+        {"ILG_MPRemainLifeINT2", -1, 0, &MPRemainLifeINT[Meter::Bottles]},
+        {"ILG_MPRemainLifeINT5", 12, 10, &MPRemainLifeINT[Meter::Fire]},
+        {"ILG_MPRemainLifeINT6", -2, 0, &MPRemainLifeINT[Meter::Rest]},
+        {"ILG_FishSpear2", 1.5f, 1, &FishSpear[Tool::Spear]},
         {"ILG_isFireWoodCNT", 9, 5, &isFireWoodCNT},
         {"ILG_RaftStatus", 17, 16, nullptr},
         {"ILG_BottleThrueCNT", -3, 0, nullptr},
@@ -221,11 +221,11 @@ TEST(SavedState, KeysMissingAfterTheFirstLaunchGetTheirFirstLaunchValues) {
     EXPECT_EQ(DayCNT, 3);
     EXPECT_EQ(isTotalCoin.load(), 40);
     EXPECT_EQ(isFireWoodCNT, 4);
-    EXPECT_EQ(MPRemainLifeINT[5], 8);
-    EXPECT_EQ(MPRemainLifeINT[6], 10);
-    EXPECT_EQ(MPRemainLifeINT[2], 2);
-    EXPECT_EQ(FishSpear[2], 1);
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 5.0f);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 8);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Rest], 10);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Bottles], 2);
+    EXPECT_EQ(FishSpear[Tool::Spear], 1);
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], 5.0f);
     auto entries = Store_Entries(h.store());
     EXPECT_EQ(entries.size(), kFirstLaunchFile.size());
 }
@@ -268,15 +268,15 @@ TEST(SavedState, EveryPersistedGlobalRoundTripsThroughItsOwnKey) {
     const Int_Global ints[] = {
         {&DayCNT, "ILG_Day"},
         {&isFireWoodCNT, "ILG_isFireWoodCNT"},
-        {&MPRemainLifeINT[1], "ILG_MPRemainLifeINT1"},
-        {&MPRemainLifeINT[2], "ILG_MPRemainLifeINT2"},
+        {&MPRemainLifeINT[Meter::Logs], "ILG_MPRemainLifeINT1"},
+        {&MPRemainLifeINT[Meter::Bottles], "ILG_MPRemainLifeINT2"},
         {&MPRemainLifeINT[3], "ILG_MPRemainLifeINT3"},
         {&MPRemainLifeINT[4], "ILG_MPRemainLifeINT4"},
-        {&MPRemainLifeINT[5], "ILG_MPRemainLifeINT5"},
-        {&MPRemainLifeINT[6], "ILG_MPRemainLifeINT6"},
-        {&FishSpear[1], "ILG_FishSpear1"},
-        {&FishSpear[2], "ILG_FishSpear2"},
-        {&FishSpear[3], "ILG_FishSpear3"},
+        {&MPRemainLifeINT[Meter::Fire], "ILG_MPRemainLifeINT5"},
+        {&MPRemainLifeINT[Meter::Rest], "ILG_MPRemainLifeINT6"},
+        {&FishSpear[Tool::Panda], "ILG_FishSpear1"},
+        {&FishSpear[Tool::Spear], "ILG_FishSpear2"},
+        {&FishSpear[Tool::Spear2], "ILG_FishSpear3"},
         {&FishSpear[4], "ILG_FishSpear4"},
         {&FishSpear[5], "ILG_FishSpear5"},
     };
@@ -288,10 +288,10 @@ TEST(SavedState, EveryPersistedGlobalRoundTripsThroughItsOwnKey) {
         *g.global = ++value;
         Save_Global(*g.global);
     }
-    MPRemainLifeFLT[3] = 7.5f;
-    Save_Global(MPRemainLifeFLT[3]);
-    MPRemainLifeFLT[4] = 0.25f;
-    Save_Global(MPRemainLifeFLT[4]);
+    MPRemainLifeFLT[Meter::Water] = 7.5f;
+    Save_Global(MPRemainLifeFLT[Meter::Water]);
+    MPRemainLifeFLT[Meter::Fish] = 0.25f;
+    Save_Global(MPRemainLifeFLT[Meter::Fish]);
     std::vector<int> before;
     for (const Int_Global& g : ints) before.push_back(*g.global);
     h.restart();
@@ -301,6 +301,6 @@ TEST(SavedState, EveryPersistedGlobalRoundTripsThroughItsOwnKey) {
     }
     EXPECT_EQ(h.store().find("ILG_MPRemainLifeFLT3"), std::optional<Value>(7.5f));
     EXPECT_EQ(h.store().find("ILG_MPRemainLifeFLT4"), std::optional<Value>(0.25f));
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 7.5f);
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[4], 0.25f);
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], 7.5f);
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Fish], 0.25f);
 }

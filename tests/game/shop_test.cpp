@@ -24,10 +24,10 @@ struct Item_Count {
     const char* key;
 };
 const Item_Count kItemCounts[4] = {
-    {&FishSpear[2], "ILG_FishSpear2"},
-    {&FishSpear[3], "ILG_FishSpear3"},
-    {&MPRemainLifeINT[2], "ILG_MPRemainLifeINT2"},
-    {&FishSpear[1], "ILG_FishSpear1"},
+    {&FishSpear[Tool::Spear], "ILG_FishSpear2"},
+    {&FishSpear[Tool::Spear2], "ILG_FishSpear3"},
+    {&MPRemainLifeINT[Meter::Bottles], "ILG_MPRemainLifeINT2"},
+    {&FishSpear[Tool::Panda], "ILG_FishSpear1"},
 };
 
 std::string Item_Button(int i) { return "Item_Button[" + std::to_string(i) + "]"; }

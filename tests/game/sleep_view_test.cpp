@@ -90,10 +90,10 @@ TEST_F(SleepViewTest, NightAndRainShowAsTheySay) {
 TEST_F(SleepViewTest, RestButtonAlwaysFillsTheMeterAtOnceAndTheDayPassesOnlyOnClosing) {
     for (int before : {1, 7, 10}) {
         SCOPED_TRACE(before);
-        MPRemainLifeINT[6] = before;
+        MPRemainLifeINT[Meter::Rest] = before;
         Show_Ready();
         h.tap("Btn_Done");
-        EXPECT_EQ(MPRemainLifeINT[6], 10);
+        EXPECT_EQ(MPRemainLifeINT[Meter::Rest], 10);
         EXPECT_EQ(h.storeTrace(), (std::vector<std::string>{"store ILG_MPRemainLifeINT6 int 10", "flush"}));
         EXPECT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"});
 
@@ -125,7 +125,7 @@ TEST_F(SleepViewTest, RestButtonAlwaysFillsTheMeterAtOnceAndTheDayPassesOnlyOnCl
 
 // The popup is in but not yet opaque: what the tap hits is a button, not the popup.
 TEST_F(SleepViewTest, ATapWhileThePopupFadesInIsAButtonTap) {
-    MPRemainLifeINT[6] = 4;
+    MPRemainLifeINT[Meter::Rest] = 4;
     Show_Ready();
     h.tap("Btn_Done");
     h.step(1.4);
@@ -140,7 +140,7 @@ TEST_F(SleepViewTest, ATapWhileThePopupFadesInIsAButtonTap) {
 }
 
 TEST_F(SleepViewTest, GameButtonLeavesForTheGameTouchingNeitherDayNorMeter) {
-    MPRemainLifeINT[6] = 4;
+    MPRemainLifeINT[Meter::Rest] = 4;
     isRain = 1;
     Show_Ready();
     h.tap("Btn_Game");
@@ -153,7 +153,7 @@ TEST_F(SleepViewTest, GameButtonLeavesForTheGameTouchingNeitherDayNorMeter) {
     EXPECT_TRUE(h.runUntil("Mini_Game_RunJump_2", 1.2));
     EXPECT_EQ(EnergyTime, energy) << "the countdown stopped with the tap";
     EXPECT_EQ(DayCNT, 3);
-    EXPECT_EQ(MPRemainLifeINT[6], 4);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Rest], 4);
     EXPECT_TRUE(h.storeTrace().empty());
 }
 
@@ -176,13 +176,13 @@ TEST_F(SleepViewTest, GameButtonWobblesUntilTheGameWasOnceExplained) {
 }
 
 TEST_F(SleepViewTest, BackKeyLeavesForTheIslandKeepingARestAlreadyGranted) {
-    MPRemainLifeINT[6] = 4;
+    MPRemainLifeINT[Meter::Rest] = 4;
     Show_Ready();
     h.step(1.0);
     h.tap("Btn_Done");
     h.back();
     EXPECT_TRUE(h.runUntil("Play_Area", 0.6));
-    EXPECT_EQ(MPRemainLifeINT[6], 10);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Rest], 10);
     EXPECT_EQ(h.store().getInt("ILG_MPRemainLifeINT6"), 10);
     EXPECT_EQ(DayCNT, 3);
     EXPECT_EQ(h.store().getInt("ILG_Day"), 3);

@@ -31,11 +31,11 @@ TEST(Startup, SecondLaunchDoesNotWriteDefaultsAgain) {
 TEST(Startup, SavedStocksSurviveARestartWithTheirFraction) {
     GameHarness h;
     h.boot();
-    MPRemainLifeFLT[3] = 4.5f;
+    MPRemainLifeFLT[Meter::Water] = 4.5f;
     h.store().setFloat("ILG_MPRemainLifeFLT3", 4.5f);
     h.store().setInt("ILG_Day", 7);
     h.restart();
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 4.5f);
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], 4.5f);
     EXPECT_EQ(DayCNT, 7);
 }
 

@@ -29,10 +29,10 @@ bool Input_On() { return engine::Director::shared().getEventDispatcher().isEnabl
 struct TaskScreenTest : ::testing::Test {
     void SetUp() override {
         h.boot();
-        MPRemainLifeINT[5] = 10;
-        MPRemainLifeINT[6] = 10;
-        MPRemainLifeFLT[3] = 5;
-        MPRemainLifeFLT[4] = 5;
+        MPRemainLifeINT[Meter::Fire] = 10;
+        MPRemainLifeINT[Meter::Rest] = 10;
+        MPRemainLifeFLT[Meter::Water] = 5;
+        MPRemainLifeFLT[Meter::Fish] = 5;
         EnergyTime = 3;
         DayCNT = 4;
         task = h.show<Probe_Task>();
@@ -58,10 +58,10 @@ TEST_F(TaskScreenTest, BuildsSqueezedWithItsGuideHandAndTheCountdownRunningFromT
     EXPECT_NEAR(task->Touch_Pos.y, 740, 0.05);
     h.step(1.0);
     EXPECT_EQ(EnergyTime, 1);
-    EXPECT_EQ(MPRemainLifeINT[5], 10);
+    EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 10);
     h.step(1.0);
     EXPECT_EQ(EnergyTime, 40);
-    EXPECT_EQ(MPRemainLifeINT[5], 8) << "drained on the third second";
+    EXPECT_EQ(MPRemainLifeINT[Meter::Fire], 8) << "drained on the third second";
 }
 
 TEST_F(TaskScreenTest, PopupComesAfterItsDelayAndATapOnItPassesTheDayAndStopsTheCountdown) {

@@ -22,7 +22,7 @@ struct WaterViewTest : ::testing::Test {
         h.boot();
         EnergyTime = 40;
         DayCNT = 6;
-        MPRemainLifeFLT[3] = 4.0f;
+        MPRemainLifeFLT[Meter::Water] = 4.0f;
         isRain = false;
         isNight = false;
     }
@@ -61,15 +61,15 @@ TEST_F(WaterViewTest, ADryVisitHalfFillsTheFirstCoconutFromTheSharedEngineAndCre
                           {5, 10.0f, 0.9f, 10.0f, "0.9 Liters"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
-        MPRemainLifeFLT[3] = c.meterBefore;
+        MPRemainLifeFLT[Meter::Water] = c.meterBefore;
         Show(false);
         engine::sharedRandomEngine() = Engine_Drawing(c.r);
         h.step(0.95);
-        EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], c.meterBefore) << "nothing before the first second";
+        EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], c.meterBefore) << "nothing before the first second";
         h.step(0.1);
         EXPECT_EQ(water->Full_Coconuts, 0);
         EXPECT_FLOAT_EQ(water->Part_Fill, c.fill);
-        EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], c.meterAfter) << "credited when the filling starts";
+        EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], c.meterAfter) << "credited when the filling starts";
         EXPECT_FLOAT_EQ(h.store().getFloat("ILG_MPRemainLifeFLT3"), c.meterAfter);
         EXPECT_EQ(h.storeTrace().back(), "flush");
 
@@ -94,13 +94,13 @@ TEST_F(WaterViewTest, RainFillsOneOrTwoCoconutsToTheBrimAndTheNextOneAlmostOneAf
     };
     for (const Case& c : {Case{0, 1, "1.9 Liters", 2.2}, Case{1, 2, "2.9 Liters", 4.2}}) {
         SCOPED_TRACE(c.full);
-        MPRemainLifeFLT[3] = 4.0f;
+        MPRemainLifeFLT[Meter::Water] = 4.0f;
         Show(true);
         engine::scriptRandom([&c] { return 6u | c.bit; });
         h.step(1.05);
         EXPECT_EQ(water->Full_Coconuts, c.full);
         EXPECT_FLOAT_EQ(water->Collected_Liters, c.full + 0.9f);
-        EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 4.0f + c.full + 0.9f);
+        EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], 4.0f + c.full + 0.9f);
 
         h.step(c.lastStart - 0.15);
         for (int i = 0; i < c.full; ++i) EXPECT_GT(Scale_Of(i), 0.9f) << i << " fills first";
@@ -161,12 +161,12 @@ TEST_F(WaterViewTest, TheBackKeyWaitsTwoSecondsThenLeavesKeepingTheWaterButNotTh
     h.back();
     EXPECT_EQ(h.screen(), "Water_View") << "the key is off for the first two seconds";
     h.step(1.0);
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 6.9f) << "the coconuts filled all the same";
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], 6.9f) << "the coconuts filled all the same";
     h.step(1.0);
     h.back();
     h.step(0.6);
     EXPECT_EQ(h.screen(), "Play_Area");
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 6.9f);
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], 6.9f);
     EXPECT_FLOAT_EQ(h.store().getFloat("ILG_MPRemainLifeFLT3"), 6.9f);
     EXPECT_EQ(DayCNT, 6);
     EXPECT_EQ(h.store().getInt("ILG_Day"), 1) << "as the launch stored it";
@@ -175,8 +175,8 @@ TEST_F(WaterViewTest, TheBackKeyWaitsTwoSecondsThenLeavesKeepingTheWaterButNotTh
 }
 
 TEST_F(WaterViewTest, ADeathDuringTheVisitSilencesTheRain) {
-    MPRemainLifeINT[5] = 2;
-    MPRemainLifeINT[6] = 10;
+    MPRemainLifeINT[Meter::Fire] = 2;
+    MPRemainLifeINT[Meter::Rest] = 10;
     EnergyTime = 3;
     Show(true);
     h.step(2.5);
@@ -213,13 +213,13 @@ TEST_F(WaterFromTheIsland, TheWaterMeterLeadsHereAndTheWaterComesBackToTheIsland
     Script_Draws(0);  // a dry day
     DayCNT = 2;
     Show_Hub_Ready();
-    const float before = MPRemainLifeFLT[3];
+    const float before = MPRemainLifeFLT[Meter::Water];
     h.tap("Life_Icon[3]");
     ASSERT_TRUE(h.runUntil("Water_View", 2.0));
     auto* water = h.findAs<Water_View>("Water_View");
     h.step(4.0);
     ASSERT_TRUE(water->Obtain_Popup_Shown());
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], before + water->Collected_Liters);
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], before + water->Collected_Liters);
     h.tapAt({512, 384});
     ASSERT_TRUE(h.runUntil("Play_Area", 1.5));
     EXPECT_EQ(h.store().getInt("ILG_Day"), 3);

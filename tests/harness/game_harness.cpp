@@ -178,8 +178,8 @@ std::vector<std::string> GameHarness::storeTrace() const {
 void GameHarness::expectFirstLaunchStocks() {
     EXPECT_EQ(DayCNT, 1);
     EXPECT_EQ(isFireWoodCNT, 4);
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[3], 5.0f) << "water";
-    EXPECT_FLOAT_EQ(MPRemainLifeFLT[4], 5.0f) << "fish";
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Water], 5.0f) << "water";
+    EXPECT_FLOAT_EQ(MPRemainLifeFLT[Meter::Fish], 5.0f) << "fish";
     const int lives[7] = {0, 0, 2, 0, 0, 8, 10};
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(MPRemainLifeINT[i], lives[i]) << "MPRemainLifeINT " << i;
     const int spears[6] = {0, 0, 1, 0, 0, 0};

@@ -23,10 +23,10 @@ struct Shop_Item {
     const char* key;
 };
 const Shop_Item kItems[4] = {
-    {"Item_Button[0]", 25, &FishSpear[2], "ILG_FishSpear2"},
-    {"Item_Button[1]", 40, &FishSpear[3], "ILG_FishSpear3"},
-    {"Item_Button[2]", 40, &MPRemainLifeINT[2], "ILG_MPRemainLifeINT2"},
-    {"Item_Button[3]", 70, &FishSpear[1], "ILG_FishSpear1"},
+    {"Item_Button[0]", 25, &FishSpear[Tool::Spear], "ILG_FishSpear2"},
+    {"Item_Button[1]", 40, &FishSpear[Tool::Spear2], "ILG_FishSpear3"},
+    {"Item_Button[2]", 40, &MPRemainLifeINT[Meter::Bottles], "ILG_MPRemainLifeINT2"},
+    {"Item_Button[3]", 70, &FishSpear[Tool::Panda], "ILG_FishSpear1"},
 };
 
 void Open_Item_Page(GameHarness& h) {
