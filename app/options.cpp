@@ -1,21 +1,11 @@
 #include "app/options.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/log.h"
+#include "engine/number_text.h"
 
 namespace app {
-
-namespace {
-
-bool parseSeed(const std::string& text, uint32_t& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-}  // namespace
 
 std::string usageText(const std::string& program) {
     return "usage: " + program +
@@ -55,12 +45,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--seed") {
             const std::string* v = value("a number");
             if (!v) return std::nullopt;
-            uint32_t seed = 0;
-            if (!parseSeed(*v, seed)) {
+            o.seed = engine::parseInteger<uint32_t>(*v);
+            if (!o.seed) {
                 error = "--seed needs a whole number from 0 to 4294967295, not " + engine::quote(*v);
                 return std::nullopt;
             }
-            o.seed = seed;
         } else if (a == "--store") {
             const std::string* v = value("a file path");
             if (!v) return std::nullopt;

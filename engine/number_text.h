@@ -3,6 +3,7 @@
 // library has no floating-point to_chars/from_chars (the browser's), portable fall-backs give it.
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,15 @@ std::string formatShortestFixed(float v);
 // text and for a value out of the type's range.
 std::optional<float> parseFloat(std::string_view text);
 std::optional<double> parseDouble(std::string_view text);
+// An integer of type T over the whole text, as std::from_chars reads it (an optional '-' for a
+// signed type, decimal digits): nothing for any other text and for a value out of T's range.
+template <typename T>
+std::optional<T> parseInteger(std::string_view text) {
+    T value{};
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 // The fall-backs themselves, on every build so that they are tested against the library's.
 namespace portable {

@@ -144,6 +144,8 @@ public:
     static SettingsStore* sharedOrNull();
 
 private:
+    // The file's text of these contents.
+    static std::string serialize(const std::map<std::string, Value>& values);
     Value lookup(const std::string& key) const;
     void set(const std::string& key, Value value);
     void load();
