@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -64,6 +65,8 @@ const std::vector<uint8_t>& Image::pixels() {
     if (producer_) {
         pixels_ = producer_();
         producer_ = nullptr;  // and what it held (a glyph's font) with it
+    } else if (!drawablePictureSize(path_, width_, height_)) {
+        pixels_.clear();
     } else if (!imageDecoder()->decode(path_, width_, height_, pixels_)) {
         warnOnce("picture " + quote(path_) + " could not be decoded");
         pixels_.clear();
@@ -145,7 +148,9 @@ bool svgAttribute(const std::string& tag, const char* name, int& out) {
         size_t p = at + key.size();
         if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
         double v = std::atof(tag.c_str() + p + 1);
-        out = static_cast<int>(v + 0.5);
+        if (!(v > 0)) return false;
+        // A size past what an int holds is huge all the same (and converting it would be undefined).
+        out = v < INT_MAX ? static_cast<int>(v + 0.5) : INT_MAX;
         return out > 0;
     }
     return false;
@@ -171,6 +176,30 @@ bool readImageSize(const fs::path& path, int& width, int& height) {
     if (!in) return false;
     if (path.extension() == ".svg") return readSvgSize(in, width, height);
     return readPngSize(in, width, height);
+}
+
+bool drawablePictureSize(const fs::path& path, int width, int height) {
+    if (width <= kMaxPictureSide && height <= kMaxPictureSide &&
+        static_cast<long long>(width) * height <= kMaxPicturePixels)
+        return true;
+    warnOnce("picture " + quote(path) + " is " + std::to_string(width) + " x " + std::to_string(height) +
+             ", larger than the game draws (" + std::to_string(kMaxPictureSide) + " on a side, " +
+             std::to_string(kMaxPicturePixels) + " pixels); it is left empty");
+    return false;
+}
+
+std::vector<fs::path> drawablePictureFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (path.extension() != ".svg" && path.extension() != ".png") continue;
+        int width = 0, height = 0;
+        if (it->is_regular_file(ec) && readImageSize(path, width, height) && drawablePictureSize(path, width, height))
+            files.push_back(path);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 void Assets::setRoot(const fs::path& root) {
@@ -210,6 +239,8 @@ const PictureFile& pictureFile(const std::string& name) {
         noteMissing("picture", name);
     } else if (!readImageSize(file.path, file.width, file.height)) {
         warnOnce("picture " + quote(file.path) + " is not a readable PNG or SVG");
+        file.width = file.height = 0;
+    } else if (!drawablePictureSize(file.path, file.width, file.height)) {
         file.width = file.height = 0;
     }
     return files[name] = file;

@@ -81,6 +81,19 @@ public:
 // Reads width and height from a PNG or SVG header without decoding; false when unreadable.
 bool readImageSize(const std::filesystem::path& path, int& width, int& height);
 
+// The largest picture the game draws: 8192 on a side (a common limit of textures) and 32 Mi pixels
+// in all (8192 x 4096, 128 MB decoded; the game's own are at most 1250 x 1090). A file declaring
+// more would make a decoder ask for gigabytes (a 30000 x 30000 SVG is 3.6 GB) and crash.
+inline constexpr int kMaxPictureSide = 8192;
+inline constexpr long long kMaxPicturePixels = 32LL << 20;
+// True when a picture of this size can be drawn; false, with a warning naming the file once, when
+// it is larger. Checked before any decoding, on every build: on the size a file declares and on
+// the size a decoder is asked for.
+bool drawablePictureSize(const std::filesystem::path& path, int width, int height);
+// The picture files under folder (PNG and SVG, in sub-folders too) that can be drawn, for a host
+// that decodes them all ahead (the browser).
+std::vector<std::filesystem::path> drawablePictureFiles(const std::filesystem::path& folder);
+
 // Turns picture files into pixels. The engine's own decodes nothing (pictures draw as nothing);
 // engine/sdl has SDL_image's.
 class ImageDecoder {

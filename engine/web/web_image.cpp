@@ -1,9 +1,12 @@
 // Pictures decoded by the browser (engine/web/web_image.js).
 #include "engine/assets.h"
+
+#include <string>
+
 #include "engine/web/web_backends.h"
 
 extern "C" {
-void island_preload_media(const char* pictureRoot, void (*done)());
+void island_preload_media(const char* pictures, void (*done)());
 bool island_picture_pixels(const char* path, int width, int height, uint8_t* out);
 }
 
@@ -23,7 +26,13 @@ public:
 
 }  // namespace
 
-void preloadWebMedia(void (*done)()) { island_preload_media((Assets::root() / "pictures").c_str(), done); }
+// The page decodes only the pictures the game can draw: one larger than that is refused before
+// the browser decodes it, as on the desktop.
+void preloadWebMedia(void (*done)()) {
+    std::string pictures;
+    for (const auto& path : drawablePictureFiles(Assets::root() / "pictures")) pictures += path.string() + '\n';
+    island_preload_media(pictures.c_str(), done);
+}
 
 std::unique_ptr<ImageDecoder> createWebImageDecoder() { return std::make_unique<WebImageDecoder>(); }
 

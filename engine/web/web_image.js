@@ -1,5 +1,6 @@
-// The page's pictures: every SVG and PNG of the asset folder decoded by the browser before the
-// game starts, then drawn into a canvas at the size the engine asks for.
+// The page's pictures: every SVG and PNG of the asset folder the game can draw (the engine gives
+// their list) decoded by the browser before the game starts, then drawn into a canvas at the size
+// the engine asks for.
 mergeInto(LibraryManager.library, {
   $IslandPictures: {
     byPath: {},
@@ -36,8 +37,8 @@ mergeInto(LibraryManager.library, {
   },
 
   island_preload_media__deps: ["$IslandPictures", "$IslandFonts", "$FS"],
-  island_preload_media: function(pictureRoot, done) {
-    const pictures = IslandPictures.filesUnder(UTF8ToString(pictureRoot), /\.(svg|png)$/i);
+  island_preload_media: function(pictureList, done) {
+    const pictures = UTF8ToString(pictureList).split("\n").filter(path => path !== "");
     const fonts = IslandPictures.filesUnder("/usr/share/fonts", /\.(ttf|otf)$/i);
     const total = pictures.length + fonts.length;
     let loaded = 0;

@@ -105,6 +105,64 @@ TEST_F(AssetsTest, UnreadablePictureIsMissingWithAWarning) {
     EXPECT_EQ(linesMentioning(err, "warning:"), 2) << err;
 }
 
+// A file that declares a size past what the game draws is refused before any decoder sees it: a
+// 30000 x 30000 SVG made the window build rasterise 3.6 GB and crash.
+TEST_F(AssetsTest, APictureDeclaringMoreThanTheGameDrawsIsAnEmptyNodeWithAWarning) {
+    struct Case {
+        int width, height;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {1250, 1090, true}, {kMaxPictureSide, kMaxPicturePixels / kMaxPictureSide, true},
+        {kMaxPictureSide + 1, 1, false}, {1, kMaxPictureSide + 1, false}, {6000, 6000, false},
+        {30000, 30000, false}, {100000, 100000, false},
+    };
+    for (const Case& c : cases) {
+        const std::string stem = uniqueName("big");
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        assets_.svg(stem, c.width, c.height);
+        assets_.write("pictures/" + stem + "_png.png", pngHeader(c.width, c.height));
+        for (const std::string& name : {stem + ".png", stem + "_png.png"}) {
+            testing::internal::CaptureStderr();
+            auto sprite = Sprite::create(name);
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(sprite->getImage() != nullptr, c.drawn) << name << " " << size;
+            if (c.drawn) continue;
+            EXPECT_EQ(sprite->getContentSize(), Size()) << size;
+            EXPECT_EQ(linesMentioning(err, "warning:"), 1) << err;
+            EXPECT_EQ(linesMentioning(err, stem), 1) << "the warning names the file: " << err;
+        }
+    }
+    // A width past what an int holds is huge too, not undefined.
+    assets_.write("pictures/huger.svg", "<svg width=\"1e30\" height=\"5\"></svg>");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Assets::picture("huger.png"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("huger.svg"), std::string::npos);
+}
+
+// Whatever size a decoder is asked for goes through the same bound, and the browser decodes ahead
+// only the files the game can draw.
+TEST_F(AssetsTest, NoDecoderIsAskedForMoreThanTheGameDraws) {
+    struct Counting : ImageDecoder {
+        int& calls;
+        explicit Counting(int& calls) : calls(calls) {}
+        bool decode(const std::filesystem::path&, int, int, std::vector<uint8_t>&) override { return ++calls, false; }
+    };
+    int calls = 0;
+    setImageDecoder(std::make_unique<Counting>(calls));
+    assets_.svg("huge", 30000, 30000);
+    assets_.svg("small", 40, 30);
+    testing::internal::CaptureStderr();
+    auto huge = make<Image>(assets_.root() / "pictures" / "huge.svg", 30000, 30000);
+    EXPECT_TRUE(huge->pixels().empty());
+    EXPECT_EQ(calls, 0) << "the decoder was asked for 3.6 GB";
+    EXPECT_EQ(drawablePictureFiles(assets_.root() / "pictures"),
+              std::vector<std::filesystem::path>{assets_.root() / "pictures" / "small.svg"});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesMentioning(err, "huge.svg"), 1) << "said once: " << err;
+    setImageDecoder(nullptr);
+}
+
 TEST_F(AssetsTest, LabelHasALetterSpriteForEachVisibleCodePoint) {
     struct Case {
         const char* text;
