@@ -18,6 +18,7 @@
 #include "app/dump.h"
 #include "app/options.h"
 #include "app/recorder.h"
+#include "app/save_lock.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "app/window_loop.h"
@@ -362,6 +363,12 @@ int runHost(int argc, char** argv) {
     }
     if (options->storePath.empty()) options->storePath = defaultStorePath().string();
     if (!checkStorePath(options->storePath, error)) {
+        std::fprintf(stderr, "island: %s\n", error.c_str());
+        return 2;
+    }
+    // Two copies of the game on one save would each save over the other's progress.
+    const std::unique_ptr<SaveLock> lock = SaveLock::take(options->storePath, error);
+    if (!lock) {
         std::fprintf(stderr, "island: %s\n", error.c_str());
         return 2;
     }

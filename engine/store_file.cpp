@@ -46,17 +46,6 @@ bool isRegularOrMissing(const fs::path& path) {
     return status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular;
 }
 
-// A symlinked store is written through to its target, not replaced by a file of its own.
-fs::path followLinks(fs::path path) {
-    std::error_code ec;
-    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
-        fs::path target = fs::read_symlink(path, ec);
-        if (ec) break;
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    return path;
-}
-
 bool existsOrDangles(const fs::path& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
@@ -207,7 +196,7 @@ void replaceAtomically(const fs::path& target, const std::string& text) {
 // The desktop's medium: a regular file, replaced atomically by each save.
 class FileMedium final : public StoreMedium {
 public:
-    explicit FileMedium(fs::path path) : path_(followLinks(std::move(path))) {}
+    explicit FileMedium(fs::path path) : path_(storeFileAt(std::move(path))) {}
 
     Found read() override {
         if (!isRegularOrMissing(path_)) {
@@ -264,6 +253,17 @@ private:
 };
 
 }  // namespace
+
+// A symlinked store is written through to its target, not replaced by a file of its own.
+fs::path storeFileAt(fs::path path) {
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
+        fs::path target = fs::read_symlink(path, ec);
+        if (ec) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
 
 std::unique_ptr<StoreMedium> createFileMedium(fs::path path) { return std::make_unique<FileMedium>(std::move(path)); }
 

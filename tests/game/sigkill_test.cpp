@@ -3,8 +3,6 @@
 // never the one being written nor a torn one, and the next launch starts on it without a word.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,49 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "harness/game_process.h"
 #include "harness/read_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Game_Run {
-    int status = 0;
-    std::string errors;
-    bool killed() const { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
-    bool exitedWell() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-};
-
 // Runs the game headless on the script and store with these extra environment entries.
-Game_Run Play(const fs::path& script, const fs::path& store, const std::vector<std::string>& env, const fs::path& errors) {
+Game_Process Play(const fs::path& script, const fs::path& store, const std::vector<std::string>& env) {
     std::vector<std::string> entries = env;
     entries.push_back(std::string("LD_PRELOAD=") + ISLAND_KILL_AT_LIBRARY);
     entries.push_back("ISLAND_KILL_STORE=" + store.string());
     // The preloaded library comes before the sanitizer's runtime, and the kill leaves no leak report.
     entries.push_back("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0");
-    std::vector<char*> envp;
-    for (auto& e : entries) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> args = {ISLAND_BINARY, "--headless", "--seed", "1", "--store", store.string(), "--script",
-                                     script.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(err, 2);
-        dup2(out, 1);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    ::close(err);
-    ::close(out);
-    Game_Run run;
-    waitpid(pid, &run.status, 0);
-    run.errors = Read_File(errors).value_or("");
-    return run;
+    return Run_Game({"--headless", "--seed", "1", "--store", store.string(), "--script", script.string()}, entries);
 }
 
 // The temporaries saves left beside the store ("settings.dat.tmp-PID-N").
@@ -88,13 +58,13 @@ TEST(Reliability, TheGameKilledBeforeEachIOCallOfASaveRestartsFromTheLastSave) {
     const fs::path dir = fs::temp_directory_path() / ("island-sigkill-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "reference");
-    const fs::path script = dir / "game.txt", store = dir / "settings.dat", errors = dir / "errors.txt";
+    const fs::path script = dir / "game.txt", store = dir / "settings.dat";
     std::ofstream(script) << kShortGame;
     std::ofstream(dir / "quit.txt") << "quit\n";
 
     // The whole game once, keeping every file it saves, in order.
-    Game_Run reference = Play(script, store, {"ISLAND_KILL_RECORD=" + (dir / "reference").string()}, errors);
-    ASSERT_TRUE(reference.exitedWell()) << reference.errors;
+    Game_Process reference = Play(script, store, {"ISLAND_KILL_RECORD=" + (dir / "reference").string()});
+    ASSERT_TRUE(reference.exitedWith(0)) << reference.errors;
     long calls = 0;
     std::sscanf(reference.errors.substr(reference.errors.rfind("store io calls ")).c_str(), "store io calls %ld", &calls);
     ASSERT_GE(Saves_Recorded(dir / "reference"), 2)
@@ -108,11 +78,11 @@ TEST(Reliability, TheGameKilledBeforeEachIOCallOfASaveRestartsFromTheLastSave) {
         fs::create_directories(dir / "kill");
         fs::remove(store);
         for (const fs::path& left : Temporaries_Beside(store)) fs::remove(left);
-        Game_Run killed = Play(script, store, {"ISLAND_KILL_AT=" + std::to_string(at), "ISLAND_KILL_RECORD=" + (dir / "kill").string()},
-                          errors);
+        Game_Process killed =
+            Play(script, store, {"ISLAND_KILL_AT=" + std::to_string(at), "ISLAND_KILL_RECORD=" + (dir / "kill").string()});
         // The writer may take two steps' changes in one save when the machine is busy, so a run
         // can make fewer calls than the first one did.
-        if (killed.exitedWell()) continue;
+        if (killed.exitedWith(0)) continue;
         ASSERT_TRUE(killed.killed()) << killed.errors;
         ++points;
         // Saves renamed into place before the kill; the file must be the last of them.
@@ -123,8 +93,8 @@ TEST(Reliability, TheGameKilledBeforeEachIOCallOfASaveRestartsFromTheLastSave) {
         } else {
             EXPECT_EQ(left, Read_File(dir / "kill" / std::to_string(saved))) << "not the last save, " << saved;
         }
-        Game_Run again = Play(dir / "quit.txt", store, {}, errors);
-        EXPECT_TRUE(again.exitedWell()) << again.errors;
+        Game_Process again = Play(dir / "quit.txt", store, {});
+        EXPECT_TRUE(again.exitedWith(0)) << again.errors;
         EXPECT_EQ(again.errors.find("settings"), std::string::npos) << "the launch after the kill mended: " << again.errors;
         EXPECT_EQ(Temporaries_Beside(store), std::vector<fs::path>{}) << "the killed game's temporary is left";
     }
