@@ -1,21 +1,8 @@
 #include "app/window_loop.h"
 
-#include <algorithm>
-
 #include "engine/director.h"
 
 namespace app {
-
-int FrameSteps::due(double now) {
-    carry_ = std::min(carry_ + (now - last_), 5 * step_);
-    last_ = now;
-    int steps = 0;
-    while (carry_ >= step_) {
-        carry_ -= step_;
-        ++steps;
-    }
-    return steps;
-}
 
 void runWindowLoop(Session& session, ScriptRunner* script, WindowPort& port, std::atomic<bool>& quit) {
     auto& director = engine::Director::shared();

@@ -4,24 +4,11 @@
 
 #include <atomic>
 
-#include "app/script.h"
-#include "app/session.h"
+#include "app/core/frame_clock.h"
+#include "app/core/script.h"
+#include "app/core/session.h"
 
 namespace app {
-
-// The host's real clock turned into the game's fixed steps, at most a few per frame after a stall
-// (a slow frame, a tab coming back) so the game never races to catch up.
-class FrameSteps {
-public:
-    FrameSteps(double step, double now) : step_(step), last_(now) {}
-    // The number of steps due at now.
-    int due(double now);
-
-private:
-    double step_;
-    double last_;
-    double carry_ = 0;
-};
 
 // What the loop needs from the window system.
 class WindowPort {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "app/script.h"
+#include "app/core/script.h"
 #include "engine/director.h"
 #include "engine/sdl/sdl_backends.h"
 #include "engine/store.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/desktop_services.h"
-#include "app/session.h"
+#include "app/core/session.h"
 #include "game/screen_map.h"
 
 namespace bench {

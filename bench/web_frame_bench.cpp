@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/script.h"
+#include "app/core/script.h"
 #include "bench/figures.h"
 #include "bench/game_run.h"
 #include "bench/software_target.h"

@@ -273,16 +273,10 @@ fs::path Assets::particlePath(const std::string& name) {
 }
 
 fs::path Assets::fontPath(const std::string& name) {
-    // The game's font names and the free fonts from Debian's packages that stand for them.
+    // The game's font names and the free fonts from Debian's packages that stand for them
+    // (engine/font_table.txt).
     static const std::map<std::string, std::vector<fs::path>> table = {
-        {"BradBunR.ttf",
-         {"/usr/share/fonts/opentype/dosis/Dosis-Bold.otf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
-        {"CaviarDreams_Bold.ttf",
-         {"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
-        {"OptimusPrinceps.ttf",
-         {"/usr/share/fonts/opentype/linux-libertine/LinLibertine_RZ.otf",
-          "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"}},
+#include "engine/font_table.inc"
     };
     std::error_code ec;
     if (auto it = table.find(name); it != table.end()) {

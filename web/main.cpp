@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "app/dump.h"
-#include "app/options.h"
-#include "app/recorder.h"
-#include "app/session.h"
-#include "app/window_loop.h"
+#include "app/core/dump.h"
+#include "app/core/frame_clock.h"
+#include "app/core/game_input.h"
+#include "app/core/options.h"
+#include "app/core/session.h"
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/store.h"

@@ -2,41 +2,30 @@
 # page's host in web/. Everything the page loads ends up in ${CMAKE_BINARY_DIR}/site.
 set(ISLAND_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
-# What the browser toolchain's C and C++ libraries lack, ahead of their own headers.
-target_include_directories(engine BEFORE PUBLIC ${CMAKE_SOURCE_DIR}/web/compat)
+# What the browser toolchain's C library lacks (web/compat), given to the source that uses it.
+set_source_files_properties(engine/random.cpp PROPERTIES COMPILE_OPTIONS
+                            "-include;${CMAKE_SOURCE_DIR}/web/compat/arc4random.h")
 
 file(GLOB ENGINE_WEB_SOURCES CONFIGURE_DEPENDS engine/web/*.cpp)
 add_library(engine_web STATIC ${ENGINE_WEB_SOURCES})
 target_link_libraries(engine_web PUBLIC engine)
 
-# The host-independent part of app/: the one boot path, scripts, the state dump, the input relay.
-add_library(app_core STATIC app/session.cpp app/script.cpp app/dump.cpp app/recorder.cpp app/window_loop.cpp
-                     app/options.cpp)
-target_include_directories(app_core PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(app_core PUBLIC game)
-
-# The font files the engine's name table picks (the first installed candidate of each name) go
-# into the page's file system at the same path, so the engine finds them there as it does here.
-file(READ ${CMAKE_SOURCE_DIR}/engine/assets.cpp ISLAND_ASSETS_SOURCE)
-string(REGEX MATCHALL "{\"[A-Za-z_]+\\.ttf\",[^}]*}" ISLAND_FONT_ENTRIES "${ISLAND_ASSETS_SOURCE}")
+# The font files the engine's table picks (the first installed file of each name, cmake/fonts.cmake)
+# go into the page's file system at the same path, so the engine finds them there as it does here.
 set(ISLAND_FONT_FILES)
-foreach(entry IN LISTS ISLAND_FONT_ENTRIES)
-  string(REGEX MATCHALL "/usr/share/fonts/[^\"]+" candidates "${entry}")
+foreach(name IN LISTS ISLAND_FONT_NAMES)
   set(chosen)
-  foreach(candidate IN LISTS candidates)
+  foreach(candidate IN LISTS ISLAND_FONT_FILES_${name})
     if(NOT chosen AND EXISTS ${candidate})
       set(chosen ${candidate})
     endif()
   endforeach()
   if(NOT chosen)
-    message(FATAL_ERROR "none of the font files of ${entry} is installed (see ./run's PACKAGES)")
+    message(FATAL_ERROR "none of the font files of ${name} is installed (see ./run's PACKAGES)")
   endif()
   list(APPEND ISLAND_FONT_FILES ${chosen})
 endforeach()
 list(REMOVE_DUPLICATES ISLAND_FONT_FILES)
-if(NOT ISLAND_FONT_FILES)
-  message(FATAL_ERROR "no font table found in engine/assets.cpp")
-endif()
 
 file(GLOB ISLAND_WEB_JS_LIBRARIES CONFIGURE_DEPENDS engine/web/*.js web/*.js)
 file(GLOB_RECURSE ISLAND_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)

@@ -2,7 +2,7 @@
 // and Backspace are the back key, and a hidden tab is the app in the background.
 #pragma once
 
-#include "app/recorder.h"
+#include "app/core/game_input.h"
 
 namespace web {
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/options.h"
+#include "app/core/options.h"
 #include "engine/director.h"
 
 namespace web {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/script.h"
+#include "app/core/script.h"
 
 namespace web {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/script.h"
+#include "app/core/script.h"
 #include "engine/assets.h"
 #include "engine/random.h"
 #include "engine/particles.h"

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/options.h"
-#include "app/script.h"
+#include "app/core/options.h"
+#include "app/core/script.h"
 #include "engine/assets.h"
 #include "engine/store.h"
 #include "game/globals.h"

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/script.h"
+#include "app/core/script.h"
 #include "engine/director.h"
 #include "engine/store.h"
 #include "game/host/obj_class.h"

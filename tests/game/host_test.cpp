@@ -1,8 +1,8 @@
 // The desktop host's command line and scripts: bad input is refused with a clear reason.
 #include <gtest/gtest.h>
 
-#include "app/options.h"
-#include "app/script.h"
+#include "app/core/options.h"
+#include "app/core/script.h"
 
 TEST(HostOptions, AcceptsTheDocumentedFlags) {
     std::string error;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/script.h"
+#include "app/core/script.h"
 #include "engine/director.h"
 #include "engine/random.h"
 #include "game/globals.h"

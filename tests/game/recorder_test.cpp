@@ -1,6 +1,6 @@
 // A recording is a whole script on disk after every event and frame, so what a crash leaves
 // replays up to the crash; its points read back as the very floats the game got.
-#include "app/recorder.h"
+#include "app/core/recorder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/script.h"
+#include "app/core/script.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <random>
 
-#include "app/script.h"
+#include "app/core/script.h"
 #include "engine/sdl/sdl_backends.h"
 #include "engine/store.h"
 #include "engine/trace.h"

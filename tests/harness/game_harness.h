@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
+#include "app/core/session.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/store.h"

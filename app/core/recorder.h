@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "app/session.h"
 #include "engine/math.h"
 
 namespace app {
@@ -58,31 +57,6 @@ private:
     uint64_t waitOnDisk_ = 0;  // frames of the wait after the last event that the file holds
     off_t end_ = 0;            // where the last event's line ends
     std::string error_;
-};
-
-// The host's input on its way into the game: written down first when the session is recorded
-// (so a crash it causes is on disk), then given to the director or the session. Touches are kept
-// inside the window, as a phone's screen keeps them.
-class GameInput {
-public:
-    GameInput(Session& session, Recorder* recorder) : session_(session), recorder_(recorder) {}
-
-    void touchBegan(engine::Vec2 p);
-    void touchMoved(engine::Vec2 p);
-    void touchEnded(engine::Vec2 p);
-    void keyBack();
-    void background();
-    void foreground();
-    // The host's rewarded-video call-back, delivered from a thread of its own as on the phone.
-    void reward();
-    // The recording's wait after its last event reaches the game's frame.
-    void reachFrame();
-
-    Session& session() const { return session_; }
-
-private:
-    Session& session_;
-    Recorder* recorder_;
 };
 
 }  // namespace app

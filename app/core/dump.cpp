@@ -1,4 +1,4 @@
-#include "app/dump.h"
+#include "app/core/dump.h"
 
 #include <cstdio>
 #include <sstream>

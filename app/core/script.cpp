@@ -1,4 +1,4 @@
-#include "app/script.h"
+#include "app/core/script.h"
 
 #include <cmath>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "app/recorder.h"
+#include "app/core/recorder.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,12 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/number_text.h"
-#include "game/host/obj_class.h"
 
 namespace app {
 
@@ -38,12 +36,6 @@ bool isSameFile(const std::filesystem::path& a, const std::filesystem::path& b) 
     if (std::filesystem::equivalent(a, b, ec)) return true;
     auto fullA = std::filesystem::weakly_canonical(a, ecA), fullB = std::filesystem::weakly_canonical(b, ecB);
     return !ecA && !ecB && fullA == fullB;
-}
-
-// A dragging mouse can leave the window; a finger cannot leave the screen.
-engine::Vec2 insideWindow(engine::Vec2 p) {
-    engine::Size size = engine::Director::shared().getWinSize();
-    return {std::clamp(p.x, 0.0f, size.width), std::clamp(p.y, 0.0f, size.height)};
 }
 
 // The replay starts from the saved game this run starts from: a copy of it goes beside the
@@ -137,51 +129,6 @@ bool Recorder::writeAtEnd(const std::string& text) {
         done += static_cast<size_t>(n);
     }
     return true;
-}
-
-void GameInput::touchBegan(engine::Vec2 p) {
-    p = insideWindow(p);
-    if (recorder_) recorder_->touchBegan(p);
-    engine::Director::shared().touchBegan(p);
-}
-
-void GameInput::touchMoved(engine::Vec2 p) {
-    p = insideWindow(p);
-    if (recorder_) recorder_->touchMoved(p);
-    engine::Director::shared().touchMoved(p);
-}
-
-void GameInput::touchEnded(engine::Vec2 p) {
-    p = insideWindow(p);
-    if (recorder_) recorder_->touchEnded(p);
-    engine::Director::shared().touchEnded(p);
-}
-
-void GameInput::keyBack() {
-    if (recorder_) recorder_->keyBack();
-    engine::Director::shared().keyReleased(engine::kKeyBack);
-}
-
-// Only a real change is written: the window may say twice that it lost the focus.
-void GameInput::background() {
-    if (session_.inBackground()) return;
-    if (recorder_) recorder_->background();
-    session_.background();
-}
-
-void GameInput::foreground() {
-    if (!session_.inBackground()) return;
-    if (recorder_) recorder_->foreground();
-    session_.foreground();
-}
-
-void GameInput::reward() {
-    if (recorder_) recorder_->reward();
-    std::thread([] { AfterWatchAdsReward2(); }).join();
-}
-
-void GameInput::reachFrame() {
-    if (recorder_) recorder_->reachFrame();
 }
 
 }  // namespace app

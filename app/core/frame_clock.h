@@ -1,0 +1,21 @@
+// The frame clock every host runs the game by: its real clock, read each turn, turned into the
+// game's fixed 1/60 s steps.
+#pragma once
+
+namespace app {
+
+// The host's real clock turned into the game's fixed steps, at most a few per frame after a stall
+// (a slow frame, a tab coming back) so the game never races to catch up.
+class FrameSteps {
+public:
+    FrameSteps(double step, double now) : step_(step), last_(now) {}
+    // The number of steps due at now.
+    int due(double now);
+
+private:
+    double step_;
+    double last_;
+    double carry_ = 0;
+};
+
+}  // namespace app
