@@ -2,9 +2,8 @@
 // turning, in chromium, against the desktop build's frame of the same state (bench/web_frame_bench.cpp,
 // its "bench web_hub_desktop_ms" line in the log given), and the size of the page's download.
 //   node bench/web_bench.mjs [DESKTOP_BENCH_LOG]
-import { readFileSync, readdirSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
 import { GamePage, launchBrowser, pageDir, repo, serve } from '../tests/web/harness.mjs';
 
 // As in bench/web_frame_bench.cpp.
@@ -37,13 +36,14 @@ async function pageFrameMs(browser, server) {
   return median(costs);
 }
 
-// Every file the page loads (its folder holds nothing else), each compressed as a server would.
+// Every file the page loads (its folder holds nothing else) as the server sends it to a browser
+// that takes brotli: its precompressed twin where it has one (web/seal_site.py).
 function downloadBytes(dir) {
   let total = 0;
   for (const entry of readdirSync(dir, { withFileTypes: true })) {
     const file = path.join(dir, entry.name);
     if (entry.isDirectory()) total += downloadBytes(file);
-    else if (entry.isFile()) total += gzipSync(readFileSync(file), { level: 9 }).length;
+    else if (entry.isFile() && !/\.(br|gz)$/.test(entry.name)) total += statSync(existsSync(file + '.br') ? file + '.br' : file).size;
   }
   return total;
 }
@@ -62,7 +62,7 @@ try {
   printFigure('web_hub_frame_ms', web, 16.7);
   const desktop = desktopFrameMs(process.argv[2]);
   if (desktop > 0) printFigure('web_hub_frame_ratio', web / desktop, 1.5);
-  printFigure('web_download_mb', downloadBytes(dir) / (1024 * 1024), 3);
+  printFigure('web_download_mb', downloadBytes(dir) / (1024 * 1024), 1.5);
 } finally {
   await browser.close();
   await server.close();

@@ -1,5 +1,7 @@
 # The browser build (emcmake): the same engine core and game, the backends of engine/web and the
-# page's host in web/. Everything the page loads ends up in ${CMAKE_BINARY_DIR}/site.
+# page's host in web/. The game and the page's files are put together in ${CMAKE_BINARY_DIR}/page,
+# then sealed into the site a server serves, ${CMAKE_BINARY_DIR}/site (web/seal_site.py).
+set(ISLAND_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(ISLAND_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
 # What the browser toolchain's C library lacks (web/compat), given to the source that uses it.
@@ -33,7 +35,7 @@ file(GLOB ISLAND_WEB_HOST_SOURCES CONFIGURE_DEPENDS web/*.cpp)
 
 add_executable(island_web ${ISLAND_WEB_HOST_SOURCES})
 target_link_libraries(island_web PRIVATE app_core engine_web)
-set_target_properties(island_web PROPERTIES OUTPUT_NAME island SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${ISLAND_SITE_DIR}
+set_target_properties(island_web PROPERTIES OUTPUT_NAME island SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${ISLAND_PAGE_DIR}
                                             LINK_DEPENDS "${ISLAND_WEB_JS_LIBRARIES};${ISLAND_ASSET_FILES}")
 # SHELL: keeps each repeated option with its argument (CMake folds repeated options).
 set(ISLAND_PRELOAD "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
@@ -55,8 +57,16 @@ file(GLOB ISLAND_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 set(ISLAND_PAGE_COPIES)
 foreach(file IN LISTS ISLAND_PAGE_FILES)
   get_filename_component(name ${file} NAME)
-  add_custom_command(OUTPUT ${ISLAND_SITE_DIR}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${ISLAND_SITE_DIR}/${name}
+  add_custom_command(OUTPUT ${ISLAND_PAGE_DIR}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${ISLAND_PAGE_DIR}/${name}
                      DEPENDS ${file})
-  list(APPEND ISLAND_PAGE_COPIES ${ISLAND_SITE_DIR}/${name})
+  list(APPEND ISLAND_PAGE_COPIES ${ISLAND_PAGE_DIR}/${name})
 endforeach()
-add_custom_target(island_page ALL DEPENDS ${ISLAND_PAGE_COPIES})
+
+# The site: every file named after its bytes but the page, its worker and its manifest, a version
+# for the worker's cache, and a brotli and a gzip twin of each file that compresses.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${ISLAND_SITE_DIR}/index.html
+                   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/web/seal_site.py ${ISLAND_PAGE_DIR} ${ISLAND_SITE_DIR}
+                   DEPENDS island_web ${ISLAND_PAGE_COPIES} ${CMAKE_SOURCE_DIR}/web/seal_site.py
+                   COMMENT "Sealing the site in ${ISLAND_SITE_DIR}")
+add_custom_target(island_site ALL DEPENDS ${ISLAND_SITE_DIR}/index.html)

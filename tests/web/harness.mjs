@@ -3,9 +3,10 @@
 // (origin bottom left, as the desktop's scripts), presses the back key, reads the console, the
 // page's test hooks (window.island) and the progress kept in IndexedDB, and takes screenshots.
 // Every wait is on an event or a page state, with a deadline; nothing sleeps.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { createServer as createNetServer } from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -21,34 +22,65 @@ export function pageDir() {
   return dir;
 }
 
-const TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
-  '.svg': 'image/svg+xml', '.png': 'image/png', '.ogg': 'audio/ogg', '.ttf': 'font/ttf', '.otf': 'font/otf',
-};
-
-// A static server of dir on 127.0.0.1 at a port the system picks. Only files under dir are served.
+// The site served as ./run web serves it: Debian's nginx with web/nginx.conf (web/serve.sh), on
+// 127.0.0.1 at a free port, ready once nginx says it started its worker. close() stops it.
 export async function serve(dir) {
+  for (let attempt = 1; ; ++attempt) {
+    const port = await freePort();
+    const server = spawn(path.join(repo, 'web/serve.sh'), [String(port), dir],
+      { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, NGINX_LOG_LEVEL: 'notice' } });
+    const stop = () => server.kill('SIGTERM');
+    process.once('exit', stop);
+    const exited = new Promise((resolve) => server.once('exit', resolve));
+    let said = '';
+    const started = new Promise((resolve) => server.stderr.on('data', (text) => {
+      said += text;
+      if (said.includes('start worker process ')) resolve(true);
+    }));
+    if (await Promise.race([started, exited.then(() => false)])) {
+      return {
+        url: `http://127.0.0.1:${port}/`,
+        close: async () => { process.off('exit', stop); stop(); await exited; },
+      };
+    }
+    process.off('exit', stop);
+    // Another program may have taken the port between its choice and nginx's start.
+    if (attempt === 3 || !said.includes('Address already in use')) throw new Error(`nginx did not serve ${dir}:\n${said}`);
+  }
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createNetServer().once('error', reject).listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// Any static host: the files as they are, under prefix (a site kept in a folder of a bigger one),
+// with no compression and no caching headers.
+export async function servePlain(dir, prefix = '/') {
   const root = path.resolve(dir);
   const server = createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
-    const file = path.resolve(root, '.' + (name.endsWith('/') ? name + 'index.html' : name));
-    if (!file.startsWith(root + path.sep) || !existsSync(file) || !statSync(file).isFile()) {
+    const file = name.startsWith(prefix) && path.resolve(root, '.' + path.posix.join('/', name.slice(prefix.length)) +
+      (name.endsWith('/') ? 'index.html' : ''));
+    if (!file || !file.startsWith(root + path.sep) || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {
-      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store',
-    });
+    response.writeHead(200, { 'Content-Type': PLAIN_TYPES[path.extname(file)] || 'application/octet-stream' });
     createReadStream(file).pipe(response);
   });
   await new Promise((resolve, reject) => server.once('error', reject).listen(0, '127.0.0.1', resolve));
   return {
-    url: `http://127.0.0.1:${server.address().port}/`,
+    url: `http://127.0.0.1:${server.address().port}${prefix}`,
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
 }
+
+const PLAIN_TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
 
 // Debian's chromium: CHROMIUM, or the first on PATH.
 export function chromiumPath() {
@@ -66,6 +98,12 @@ const QUIET = ['--disable-background-networking', '--disable-component-update', 
 
 export async function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), args: QUIET });
+}
+
+// A browser with a profile kept in dir, as a player's is (an installed app needs one): its one
+// context, made with options (PHONE, ...).
+export async function launchProfile(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), args: QUIET, ...options });
 }
 
 // The page's address with the test mode's parameters (see web/web_script.h).
@@ -103,15 +141,33 @@ function readRecordsInPage() {
   };
 }
 
+// Playwright's waitForFunction takes a promise for a true value: an async check runs in the page
+// until its promise gives true.
+async function untilTrue({ check, arg, timeout }) {
+  const fn = (0, eval)(check);
+  const deadline = performance.now() + timeout;
+  while (!(await fn(arg))) {
+    if (performance.now() > deadline) throw new Error(`not true within ${timeout} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 16));
+  }
+}
+
 const TIME_STAMPED = /^\d+\.\d{3} /;
 // What a run prints on stdout: trace lines (time stamped) and the lines of a script's dump.
 const RUN_OUTPUT = /^(\d+\.\d{3}|node|global|store) /;
 
+// Chromium's phone emulation: a phone held in landscape, 844 x 390 page pixels at a device pixel
+// ratio of 3, with a touch screen (taps are touches). Turned: the same phone in portrait.
+export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const PHONE_TURNED = { ...PHONE, viewport: { width: 390, height: 844 } };
+
 // One tab of the game. Every console line it prints is kept (lines), in order, across reloads.
+// With touch, its taps are a finger's on the touch screen (a context with hasTouch), not the mouse.
 export class GamePage {
-  constructor(page, base) {
+  constructor(page, base, { touch = false } = {}) {
     this.page = page;
     this.base = base;
+    this.touch = touch;
     this.lines = [];
     this.errors = [];
     this.waiters = new Set();
@@ -129,8 +185,8 @@ export class GamePage {
   }
 
   // A new tab in context (a browser context: its IndexedDB is the player's saved game).
-  static async open(context, base, options = {}) {
-    const game = new GamePage(await GamePage.newTab(context), base);
+  static async open(context, base, { touch, ...options } = {}) {
+    const game = new GamePage(await GamePage.newTab(context), base, { touch });
     await game.goto(options);
     return game;
   }
@@ -189,11 +245,12 @@ export class GamePage {
     return line;
   }
 
-  // Waits until fn(arg) is true in the page, checked every animation frame; what names it in
-  // the failure.
+  // Waits until fn(arg) is true in the page, checked every animation frame (an async fn: its
+  // promise's value, checked again as soon as it is known false); what names it in the failure.
   async waitFor(fn, arg, { timeout = 30000, what = String(fn) } = {}) {
     try {
-      await this.page.waitForFunction(fn, arg, { timeout, polling: 'raf' });
+      if (fn.constructor.name === 'AsyncFunction') await this.page.evaluate(untilTrue, { check: `(${fn})`, arg, timeout });
+      else await this.page.waitForFunction(fn, arg, { timeout, polling: 'raf' });
     } catch (error) {
       throw new Error(`not within ${timeout} ms: ${what} (screen ${await this.screenName()}); the last lines:\n` +
         `${this.lines.slice(-10).join('\n')}\n${error.message}`);
@@ -237,10 +294,11 @@ export class GamePage {
     return { x: box.x + (x / DESIGN.width) * box.width, y: box.y + ((DESIGN.height - y) / DESIGN.height) * box.height };
   }
 
-  // A finger's tap: pointer down and up at a design point.
+  // A finger's tap: pointer down and up at a design point (a touch on a touch screen).
   async tap(x, y) {
     const at = await this.pagePoint(x, y);
-    await this.page.mouse.click(at.x, at.y);
+    if (this.touch) await this.page.touchscreen.tap(at.x, at.y);
+    else await this.page.mouse.click(at.x, at.y);
   }
 
   // Taps the centre of a node once it is shown (a button that grows in from nothing has no size)
@@ -278,6 +336,14 @@ export class GamePage {
   }
 
 
+  // Waits until the page is run by its service worker, the build's files in their cache (kept
+  // all at once: the page is there once they all are).
+  async waitForKeptOffline(options) {
+    await this.waitFor(async () => navigator.serviceWorker.controller !== null &&
+      (await caches.match('./', { cacheName: 'island-' + window.island.build })) !== undefined, undefined,
+    { what: 'the service worker running the page, the build in its cache', ...options });
+  }
+
   // A screenshot of the canvas as PNG bytes, with its count of distinct colours; fails on a
   // blank one (fewer than minColours), saving it to file when given either way.
   async screenshot(file, { minColours = 64 } = {}) {
@@ -295,10 +361,7 @@ export class GamePage {
 export async function returningPlayer(browser, base, { seed = 3 } = {}) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   try {
-    const game = await GamePage.open(context, base, { seed, script: 'until Main_Screen 120\nwait 1\n' });
-    const exit = await game.scriptExit({ timeout: 60000 });
-    if (exit !== 0) throw new Error(`the scripted first launch ended with ${exit}:\n${game.lines.slice(-5).join('\n')}`);
-    await game.waitForSaved('bool ILG_Story true');
+    const game = await storySeen(context, base, { seed });
     await game.goto();
     await skipStory(game);
     return { context, game };
@@ -306,6 +369,16 @@ export async function returningPlayer(browser, base, { seed = 3 } = {}) {
     await context.close();
     throw error;
   }
+}
+
+// A new tab of context whose first launch a script played on the virtual clock to the main menu,
+// the story seen and saved. options as GamePage.open's.
+export async function storySeen(context, base, { seed = 3, ...options } = {}) {
+  const game = await GamePage.open(context, base, { seed, script: 'until Main_Screen 120\nwait 1\n', ...options });
+  const exit = await game.scriptExit({ timeout: 60000 });
+  if (exit !== 0) throw new Error(`the scripted first launch ended with ${exit}:\n${game.lines.slice(-5).join('\n')}`);
+  await game.waitForSaved('bool ILG_Story true');
+  return game;
 }
 
 // From the first story page to the main menu, as a player who has seen the story.

@@ -1,9 +1,35 @@
-// The page around the game: the loading bar while pictures and fonts decode, and window.island,
+// The page around the game: the loading bar while pictures and fonts decode, the game's files
+// found under the names the build gave them, the copy kept for playing offline, and window.island,
 // a small view into the running game for the page's tests.
 "use strict";
 
+document.querySelector("#loading .title").textContent = islandWords.loading;
+
+// Once the game runs (everything it needs is downloaded), the service worker keeps this build's
+// files for playing offline (web/page/sw.js). Said only when it cannot.
+async function keepForOffline() {
+  const warn = (why) => console.warn("warning: the game is not kept for playing offline: " + why);
+  if (!("serviceWorker" in navigator)) {
+    warn("this browser has no service workers here");
+    return;
+  }
+  try {
+    await navigator.serviceWorker.register("sw.js");
+    const worker = (await navigator.serviceWorker.ready).active;
+    const answer = new MessageChannel();
+    const kept = new Promise((resolve) => { answer.port1.onmessage = (event) => resolve(event.data); });
+    worker.postMessage({ keep: { version: islandBuild.version, files: islandBuild.keep } }, [answer.port2]);
+    const reply = await kept;
+    if (!reply.kept) warn(reply.error);
+  } catch (error) {
+    warn(error.message || String(error));
+  }
+}
+
 var Module = {
   canvas: document.getElementById("canvas"),
+  // island.wasm and island.data carry a hash of their bytes in their names (web/seal_site.py).
+  locateFile: (name, prefix) => prefix + (islandBuild.files[name] || name),
   onIslandProgress: function(done, total) {
     document.getElementById("loading-fill").style.width = (100 * done / Math.max(1, total)) + "%";
   },
@@ -13,12 +39,14 @@ var Module = {
       window.island.ready = true;
       document.getElementById("loading").style.display = "none";
       Module.canvas.focus();
+      keepForOffline();
     }
   },
 };
 
 window.island = {
   ready: false,
+  build: islandBuild.version,
   events: [],  // "ready", "screen NAME", ... as the console shows them after "island: "
   screen: function() { return Module.UTF8ToString(Module._island_screen()); },
   frame: function() { return Module._island_frame(); },

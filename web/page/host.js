@@ -7,6 +7,7 @@
     "use strict";
 
     const kDesign = { width: 1024, height: 768 };
+    const words = window.islandWords;
     let layer = null; // the dim backdrop and the stage while a dialog or the end card shows
     let bar = null;
     let secondsLeft = null;
@@ -92,14 +93,14 @@
         },
         showVideo(seconds) {
             videoSeconds = seconds;
-            const p = panel("Rewarded video", "Watch it to the end for your reward");
+            const p = panel(words.videoTitle, words.videoHint);
             p.appendChild(videoScreen());
             const track = element("div", "island-host-track");
             bar = element("div", "island-host-bar");
             bar.dataset.name = "Host_Video_Progress";
             track.appendChild(bar);
             p.appendChild(track);
-            p.appendChild(button("Host_Video_Close", "Close", "red", dialogClosed));
+            p.appendChild(button("Host_Video_Close", words.videoClose, "red", dialogClosed));
             open("video", p);
             api.videoProgress(0);
         },
@@ -110,19 +111,19 @@
             secondsLeft.textContent = String(Math.max(0, Math.ceil(videoSeconds * (1 - f) - 1e-6)));
         },
         showExit() {
-            const p = panel("Leave the game?", "Your progress is saved");
+            const p = panel(words.exitTitle, words.exitSaved);
             const choices = element("div", "island-host-choices");
-            choices.appendChild(button("Host_Exit_Yes", "Quit", "red", () => Module._island_host_quit()));
-            choices.appendChild(button("Host_Exit_No", "Stay", "green", dialogClosed));
+            choices.appendChild(button("Host_Exit_Yes", words.exitQuit, "red", () => Module._island_host_quit()));
+            choices.appendChild(button("Host_Exit_No", words.exitStay, "green", dialogClosed));
             p.appendChild(choices);
             open("exit", p);
             // Staying is the safe answer, so Enter stays.
             choices.lastChild.focus({ preventScroll: true });
         },
         showEndCard() {
-            const p = panel("Thanks for playing!", "Your progress stays in this browser.");
+            const p = panel(words.endTitle, words.endSaved);
             p.classList.add("island-host-end");
-            p.appendChild(button("Host_Play_Again", "Play again", "green", () => location.reload()));
+            p.appendChild(button("Host_Play_Again", words.endPlayAgain, "green", () => location.reload()));
             open("end", p);
             p.querySelector("button").focus({ preventScroll: true });
         },
