@@ -16,4 +16,11 @@ if ! "$build/store_loader_fuzzer" -runs="$runs" -seed="$seed" -timeout=10 -max_l
   echo "store loader fuzzing failed (whole log: $log)" >&2
   exit 1
 fi
-echo "reliability store_fuzz_inputs $(grep -o 'Done [0-9]* runs' "$log" | awk '{print $2}')"
+# A run that stops early (a time limit, a fuzzer that gives up) is no figure of RUNS inputs.
+made=$(grep -o 'Done [0-9]* runs' "$log" | awk '{print $2}' | tail -n 1 || true)
+if [ -z "$made" ] || [ "$made" -lt "$runs" ]; then
+  tail -n 20 "$log" >&2
+  echo "store loader fuzzing made ${made:-no} runs of the $runs asked (whole log: $log)" >&2
+  exit 1
+fi
+echo "reliability store_fuzz_inputs $made"

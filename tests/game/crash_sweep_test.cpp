@@ -16,39 +16,19 @@
 #include <thread>
 #include <vector>
 
-#include "app/core/script.h"
 #include "engine/director.h"
 #include "engine/store.h"
 #include "game/host/obj_class.h"
 #include "harness/game_harness.h"
 #include "harness/monkey.h"
 #include "harness/read_file.h"
+#include "harness/saved_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::SettingsStore;
-using Entries = std::map<std::string, std::string>;
-
-Entries Entries_Of(const SettingsStore& store) {
-    Entries out;
-    for (const auto& e : store.entries()) out[e.key] = SettingsStore::typeName(e.value) + ' ' + SettingsStore::formatValue(e.value);
-    return out;
-}
-
-// What the next launch's store would read from these bytes (no file: nothing); nothing at all
-// when the file is damaged.
-std::optional<Entries> Load_Bytes(const std::optional<std::string>& bytes, const fs::path& scratch) {
-    fs::remove(scratch);
-    if (bytes) std::ofstream(scratch, std::ios::binary) << *bytes;
-    std::optional<Entries> out;
-    {
-        SettingsStore loaded(scratch);
-        if (!loaded.recoveredFromCorruptFile()) out = Entries_Of(loaded);
-    }
-    fs::remove_all(scratch.parent_path() / (scratch.filename().string() + ".corrupt"));
-    return out;
-}
+using Entries = Saved_Entries;
 
 // The bytes of the temporaries saves have left beside the store ("settings.dat.tmp-PID-N").
 std::vector<std::string> Temporaries_Beside(const fs::path& store) {
@@ -149,29 +129,11 @@ private:
 
 // Plays the script on the harness's game as the desktop host would.
 void Play_Script(GameHarness& h, const Scripted_Game& game, Disk_Check& check) {
-    std::string error;
-    auto commands = app::parseScript(game.source, game.name, error);
-    ASSERT_TRUE(commands) << error;
-    bool quit = false;
-    auto& director = engine::Director::shared();
-    app::ScriptHost host;
-    host.touchBegan = [&](engine::Vec2 p) { director.touchBegan(p); };
-    host.touchMoved = [&](engine::Vec2 p) { director.touchMoved(p); };
-    host.touchEnded = [&](engine::Vec2 p) { director.touchEnded(p); };
-    host.keyBack = [&] { director.keyReleased(engine::kKeyBack); };
-    host.background = [&] { h.background(); };
-    host.foreground = [&] { h.foreground(); };
-    host.reward = [] { std::thread([] { AfterWatchAdsReward2(); }).join(); };
-    host.dump = [] {};
-    host.quit = [&] { quit = true; };
-    host.screenshot = [](const std::string&) { return true; };
-    app::ScriptRunner runner(std::move(*commands), host);
-    double now = 0;
-    while (runner.poll(now) && !quit && !testing::Test::HasFatalFailure()) {
+    std::string error = h.playScript(game.source, [&] {
         check.Step(game.name);
-        now += engine::kFrameInterval;
-    }
-    EXPECT_FALSE(runner.failed()) << game.name << ": " << runner.error();
+        return !testing::Test::HasFatalFailure();
+    });
+    EXPECT_EQ(error, "") << game.name;
 }
 
 // A seeded monkey's game from the launch on, every frame checked for the disk and the game whole.

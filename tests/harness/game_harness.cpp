@@ -6,12 +6,14 @@
 #include <cmath>
 #include <mutex>
 #include <random>
+#include <thread>
 
 #include "app/core/script.h"
 #include "engine/sdl/sdl_backends.h"
 #include "engine/store.h"
 #include "engine/trace.h"
 #include "game/globals.h"
+#include "game/host/obj_class.h"
 #include "game/menus/main_screen.h"
 
 namespace {
@@ -153,6 +155,36 @@ void GameHarness::back() { engine::Director::shared().keyReleased(engine::kKeyBa
 void GameHarness::background() { session_->background(); }
 
 void GameHarness::foreground() { session_->foreground(); }
+
+std::string GameHarness::playScript(const std::string& source, const std::function<bool()>& frame,
+                                    const std::function<void()>& afterEvent) {
+    std::string error;
+    auto commands = app::parseScript(source, "script", error);
+    if (!commands) return error;
+    bool quit = false;
+    auto& director = engine::Director::shared();
+    auto event = [&](auto happen) {
+        return [&, happen](auto... at) {
+            happen(at...);
+            if (afterEvent) afterEvent();
+        };
+    };
+    app::ScriptHost host;
+    host.touchBegan = event([&](engine::Vec2 p) { director.touchBegan(p); });
+    host.touchMoved = event([&](engine::Vec2 p) { director.touchMoved(p); });
+    host.touchEnded = event([&](engine::Vec2 p) { director.touchEnded(p); });
+    host.keyBack = event([&] { director.keyReleased(engine::kKeyBack); });
+    host.background = event([this] { background(); });
+    host.foreground = event([this] { foreground(); });
+    host.reward = event([] { std::thread([] { AfterWatchAdsReward2(); }).join(); });
+    host.dump = [] {};
+    host.quit = [&] { quit = true; };
+    host.screenshot = [](const std::string&) { return true; };
+    app::ScriptRunner runner(std::move(*commands), host);
+    double now = 0;
+    while (runner.poll(now) && !quit && frame()) now += engine::kFrameInterval;
+    return runner.error();
+}
 
 std::vector<std::string> GameHarness::eventsStartingWith(const std::string& prefix) const {
     std::lock_guard lock(eventsMutex);

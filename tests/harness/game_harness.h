@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,12 @@ public:
     void back();
     void background();
     void foreground();
+    // Plays a script (the desktop's format) on this game as the host's headless run does, the
+    // host's reward from a thread of its own; frame() steps one frame and says whether to go on,
+    // afterEvent (when given) is called after each touch, key, trip to the background or reward.
+    // The script's failure, or an empty string.
+    std::string playScript(const std::string& source, const std::function<bool()>& frame,
+                           const std::function<void()>& afterEvent = {});
 
     engine::SettingsStore& store() const { return engine::SettingsStore::shared(); }
     engine::RecordingAudioBackend& audio() const { return *audio_; }
