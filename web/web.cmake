@@ -62,11 +62,17 @@ foreach(file IN LISTS ISLAND_PAGE_FILES)
   list(APPEND ISLAND_PAGE_COPIES ${ISLAND_PAGE_DIR}/${name})
 endforeach()
 
+# The icons the manifest names, made from the game's icon (icons/icons.cmake).
+set(ISLAND_PAGE_ICONS ${ISLAND_PAGE_DIR}/icon-192.png ${ISLAND_PAGE_DIR}/icon-512.png ${ISLAND_PAGE_DIR}/icon-maskable-512.png)
+island_icon_png(${ISLAND_ICON} 192 ${ISLAND_PAGE_DIR}/icon-192.png)
+island_icon_png(${ISLAND_ICON} 512 ${ISLAND_PAGE_DIR}/icon-512.png)
+island_icon_png(${ISLAND_ICON_MASKABLE} 512 ${ISLAND_PAGE_DIR}/icon-maskable-512.png)
+
 # The site: every file named after its bytes but the page, its worker and its manifest, a version
 # for the worker's cache, and a brotli and a gzip twin of each file that compresses.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT ${ISLAND_SITE_DIR}/index.html
                    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/web/seal_site.py ${ISLAND_PAGE_DIR} ${ISLAND_SITE_DIR}
-                   DEPENDS island_web ${ISLAND_PAGE_COPIES} ${CMAKE_SOURCE_DIR}/web/seal_site.py
+                   DEPENDS island_web ${ISLAND_PAGE_COPIES} ${ISLAND_PAGE_ICONS} ${CMAKE_SOURCE_DIR}/web/seal_site.py
                    COMMENT "Sealing the site in ${ISLAND_SITE_DIR}")
 add_custom_target(island_site ALL DEPENDS ${ISLAND_SITE_DIR}/index.html)

@@ -1,7 +1,8 @@
-// The game after its first visit needs no network: its service worker keeps every file of the
-// build, so with the network gone (the browser offline and the server stopped) a reload loads and
-// plays on from the saved game; a new build takes the place of the old on the next visit, deletes
-// the old build's cache and keeps the saved game.
+// The game on a phone as an installed app: Chromium finds the page installable (its manifest,
+// icons and service worker), and after its first visit it needs no network: the service worker
+// keeps every file of the build, so with the network gone (the browser offline and the server
+// stopped) a reload loads and plays on from the saved game. A new build takes the place of the old
+// on the next visit, deletes the old build's cache and keeps the saved game.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
@@ -30,7 +31,17 @@ async function rest(game, day) {
   await game.waitForSaved(`int ILG_Day ${day}`);
 }
 
-test('on a phone, by touch: played once online, the game reloads and plays on with the network gone', async () => {
+// What Chromium says stops the page from being installed, over the DevTools protocol.
+async function installabilityErrors(game) {
+  const devtools = await game.page.context().newCDPSession(game.page);
+  try {
+    return (await devtools.send('Page.getInstallabilityErrors')).installabilityErrors;
+  } finally {
+    await devtools.detach();
+  }
+}
+
+test('on a phone, by touch: installable, played once online, the game reloads and plays on with the network gone', async () => {
   const served = path.join(work, 'phone');
   cpSync(pageDir(), served, { recursive: true });
   let server = await serve(served);
@@ -44,6 +55,7 @@ test('on a phone, by touch: played once online, the game reloads and plays on wi
     await game.tapNode('Info_Close');
     await rest(game, 2);
     await game.waitForKeptOffline();
+    assert.deepEqual(await installabilityErrors(game), []);
 
     await server.close();
     server = undefined;

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { GamePage, launchBrowser, pageDir, serve, servePlain } from './harness.mjs';
+import { decodePng } from './png.mjs';
 
 const site = pageDir();
 const named = (pattern) => readdirSync(site).find((f) => pattern.test(f));
@@ -49,6 +50,25 @@ test('each file is served compressed as the browser asks, with its type, and cac
     }
   }
   assert.equal((await fetch(server.url + 'island.data')).status, 404, 'the unhashed name is not served');
+});
+
+test('the manifest makes the game a landscape app of its own, with the game\'s icon at each size a launcher takes', async () => {
+  const manifest = await (await fetch(server.url + 'manifest.webmanifest')).json();
+  assert.equal(manifest.name, 'Island Survival');
+  assert.ok(manifest.short_name.length <= 12, manifest.short_name);
+  assert.equal(manifest.display, 'fullscreen');
+  assert.equal(manifest.orientation, 'landscape');
+  assert.equal(manifest.start_url, './');
+  // The sea and the deep sea of the game's pictures.
+  assert.deepEqual([manifest.theme_color, manifest.background_color], ['#1E88C7', '#0F5E91']);
+  const icons = [];
+  for (const { src, sizes, purpose, type } of manifest.icons) {
+    const png = decodePng(Buffer.from(await (await fetch(server.url + src)).arrayBuffer()));
+    assert.equal(`${png.width}x${png.height}`, sizes, src);
+    assert.equal(type, 'image/png', src);
+    icons.push(`${sizes} ${purpose}`);
+  }
+  assert.deepEqual(icons.sort(), ['192x192 any', '512x512 any', '512x512 maskable']);
 });
 
 test('the site plays from a plain static host, in a folder of a bigger site', async () => {
