@@ -1,42 +1,15 @@
 #include "game/hand_indication.h"
 
-#include <algorithm>
-
 #include "engine/actions.h"
 #include "game/globals.h"
+#include "game/meter_drain.h"
 #include "game/screen.h"
-#include "game/screen_map.h"
 
 using namespace engine;
 
 namespace {
 
 const Vec2 kHandAway{Hand_Indication::kOutOfSight, Hand_Indication::kOutOfSight};
-
-// Meters and stocks stop at empty, and the empty one is stored like any other level: what is on
-// disk is always what the game holds, also across the death screen that follows.
-int Drain_Meter(int slot) {
-    MPRemainLifeINT[slot] = std::max(MPRemainLifeINT[slot] - 2, 0);
-    Save_Global(MPRemainLifeINT[slot]);
-    return MPRemainLifeINT[slot];
-}
-
-// False when the stock ran out.
-bool Drain_Stock(int slot) {
-    MPRemainLifeFLT[slot] = std::max(MPRemainLifeFLT[slot] - 0.5f, 0.0f);
-    Save_Global(MPRemainLifeFLT[slot]);
-    return MPRemainLifeFLT[slot] > 0;
-}
-
-void Store_Fire_Wood() {
-    isFireWoodCNT = MPRemainLifeINT[Meter::Fire] / 2;
-    Save_Global(isFireWoodCNT);
-}
-
-void Die(int reason, int type) {
-    DethReasone = reason;
-    Replace_With_Death(type);
-}
 
 }  // namespace
 
@@ -76,15 +49,13 @@ void Hand_Indication::Energyshedul_hnd() {
 void Hand_Indication::EnergyUnshedul_hnd() { unschedule("Energy_Counter_hnd"); }
 
 void Hand_Indication::Energy_Counter_hnd() {
-    if (--EnergyTime > 0) return;
-    Energy_Down_hnd();
-    EnergyTime = 40;
+    Energy_Second([this] { Energy_Down_hnd(); });
 }
 
 void Hand_Indication::Energy_Down_hnd() {
-    if (Drain_Meter(5) <= 0) return Die(5, 1);
-    if (Drain_Meter(6) < 1) return Die(6, 4);
+    if (Drain_Meter(Meter::Fire) <= 0) return Die_Of(Meter::Fire);
+    if (Drain_Meter(Meter::Rest) <= 0) return Die_Of(Meter::Rest);
     Store_Fire_Wood();
-    if (!Drain_Stock(3)) return Die(3, 2);
-    if (!Drain_Stock(4)) return Die(8, 3);  // hunger
+    if (!Drain_Stock(Meter::Water)) return Die_Of(Meter::Water);
+    if (!Drain_Stock(Meter::Fish)) return Die_Of(Meter::Fish);
 }

@@ -49,6 +49,7 @@ void Screen_Layer::Layer_Prologue() {
 void Screen_Layer::Add_Guide_Hand(Hand_Indication*& global, bool energyCountdown) {
     auto hand = Build_Layer<Hand_Indication>();
     global = hand.get();
+    Guide_Hand_Global = &global;
     Guide_Hand = hand.get();
     addChild(hand.get(), 100);
     if (energyCountdown) Guide_Hand->Energyshedul_hnd();
@@ -101,12 +102,14 @@ void Screen_Layer::Lock_Input(float seconds) {
     scheduleOnce([](float) { Touch_Enable(); }, seconds, "Touch_Enable");
 }
 
-// Nothing a screen started may outlive it: its loops stop, however it is left. And a layer taken
-// off a running screen while it holds input off would leave the whole game deaf; when its whole
-// scene goes, the next screen's own wiring decides instead.
+// Nothing a screen started may outlive it: its loops stop, however it is left, and its guide-hand
+// global no longer points at its hand (unless a newer screen of the same kind already took it).
+// And a layer taken off a running screen while it holds input off would leave the whole game deaf;
+// when its whole scene goes, the next screen's own wiring decides instead.
 void Screen_Layer::onExit() {
     for (unsigned loop : Loops) Audio::shared().stopEffect(loop);
     Loops.clear();
+    if (Guide_Hand_Global && *Guide_Hand_Global == Guide_Hand) *Guide_Hand_Global = nullptr;
     bool removedAlone = getParent() && getParent()->isRunning();
     if (removedAlone && isScheduled("Touch_Enable")) Touch_Enable();
     Layer::onExit();
@@ -131,7 +134,11 @@ bool Screen_Layer::Leave(Screen_Id next, float fadeSeconds) {
     return true;
 }
 
-void Screen_Layer::Tap_Sound() { Audio::shared().playEffect("tap button.mp3", false, 1.0f, 0.0f, 1.0f); }
+void Screen_Layer::Play_Effect(const std::string& effect) {
+    Audio::shared().playEffect(effect, false, 1.0f, 0.0f, 1.0f);
+}
+
+void Screen_Layer::Tap_Sound() { Play_Effect("tap button.mp3"); }
 
 void Screen_Layer::onKeyReleased(int keyCode) {
     if (keyCode != kKeyBack || Left) return;

@@ -60,6 +60,9 @@ public:
     static void Touch_Disable();
     // Input off now and back on after seconds, also if this layer is taken away before then.
     void Lock_Input(float seconds);
+    // A sound effect played once (no loop, pitch 1, pan 0, gain 1): every screen's effects go
+    // through it, the tap sound among them.
+    static void Play_Effect(const std::string& effect);
     static void Tap_Sound();
     // A looping effect (no pitch, pan or gain change) that ends with this screen however the
     // screen is left, unless something stops it first.
@@ -112,7 +115,7 @@ public:
     // A palm crown's endless sway: to 5 degrees, back, to -5, back, two seconds each.
     static engine::Ref<engine::Action> Sway_Forever();
 
-    // The guide-hand layer: kept in its global and added on top at z 100.
+    // The guide-hand layer: kept in its global while the screen runs and added on top at z 100.
     Hand_Indication* Guide_Hand = nullptr;
 
     // Adds a node as a child, named after the member that keeps it, and returns it.
@@ -121,6 +124,11 @@ public:
         node->setName(name);
         (parent ? parent : this)->addChild(node.get(), z);
         return node.get();
+    }
+    // The same for a sprite of that picture.
+    engine::Sprite* Add_Sprite(const std::string& picture, const std::string& name, int z = 0,
+                               engine::Node* parent = nullptr) {
+        return Add(engine::Sprite::create(picture), name, z, parent);
     }
 
     void onExit() override;
@@ -139,6 +147,8 @@ private:
     void Wire_Input(const Screen_Style& style);
 
     engine::Ref<engine::KeyListener> Key_Listener;
+    // The global that points at Guide_Hand, set back to null when the screen goes.
+    Hand_Indication** Guide_Hand_Global = nullptr;
     std::vector<unsigned> Loops;
     bool Left = false;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/globals.h"
+#include "game/island_backdrop.h"
 #include "game/screen_map.h"
 
 using namespace engine;
@@ -29,23 +30,9 @@ bool Congratulation_View::init() {
 }
 
 void Congratulation_View::Add_Island() {
-    Water_BG = Add(Sprite::create("MP_water.png"), "Water_BG");
-    Water_Animate = Add(Sprite::create("MP_water_animate.png"), "Water_Animate");
-    Island_Sprite = Add(Sprite::create("MP_island.png"), "Island_Sprite");
-    for (Sprite* s : {Water_BG, Water_Animate, Island_Sprite}) {
-        s->setPosition(Centre());
-        Window_Scaled(s);
-    }
-
-    Tree_1 = Add(Sprite::create("MP_tree_1.png"), "Tree_1");
-    Tree_1->setPosition(Design(212, 280));
-    Window_Scaled(Tree_1);
-    Tree_1->setAnchorPoint({0.4f, 0});
-
-    Tree_2 = Add(Sprite::create("MP_tree_2.png"), "Tree_2", 0, Tree_1);
-    Tree_2->setPosition(146, 293);
-    Tree_2->setAnchorPoint({0.5f, 0.3f});
-    Tree_2->runAction(Sway_Forever());
+    Add_Sea_And_Island(*this, {Water_BG, "Water_BG"}, {Water_Animate, "Water_Animate"},
+                       {Island_Sprite, "Island_Sprite"});
+    Add_Palm(*this, {Tree_1, "Tree_1"}, {Tree_2, "Tree_2"});
 }
 
 void Congratulation_View::Add_Board() {

@@ -101,7 +101,7 @@ void BottleSend_View::Send_Bottle() {
 
 // A card taken while another is in the bottle empties the bottle and puts that one back.
 void BottleSend_View::Pick_Card(int n) {
-    Audio::shared().playEffect("LogCollect.mp3", false, 1.0f, 0.0f, 1.0f);
+    Play_Effect("LogCollect.mp3");
     Is_Dragging = true;
     Msg_Card[n]->setScaleY(0);
     Msg_Card[n]->setOpacity(0);

@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-void Splash() { Audio::shared().playEffect("WaterPut.mp3", false, 1.0f, 0.0f, 1.0f); }
+void Splash() { Screen_Layer::Play_Effect("WaterPut.mp3"); }
 
 }  // namespace
 

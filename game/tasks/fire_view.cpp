@@ -139,7 +139,7 @@ void Fire_View::Send_Log_Home(int k) {
 }
 
 void Fire_View::Burn_Log(int k) {
-    Audio::shared().playEffect("object out.mp3", false, 1.0f, 0.0f, 1.0f);
+    Play_Effect("object out.mp3");
     Wood_Sprite[k]->setPosition({kAway, kAway});
     const int logsBefore = Wood_Left;
     const int levelBefore = isFireWoodCNT;

@@ -278,7 +278,7 @@ void FishCollect_View::Check_Fishing() {
         if (!fish->getBoundingBox().intersectsRect(spear) || !fish->isVisible()) continue;
         if (!(fish->getPositionY() + 200 < spear_y)) continue;
         isCoinGiveCNT += 1;
-        Audio::shared().playEffect("Fish_deth.mp3");
+        Play_Effect("Fish_deth.mp3");
         Spear_Catch[k]->setVisible(true);
         fish->setVisible(false);
         Fish_Caught = true;
@@ -343,7 +343,7 @@ void FishCollect_View::Grab(Vec2 at) {
 }
 
 void FishCollect_View::Panda_Catch(int k) {
-    Audio::shared().playEffect("Fish_deth.mp3");
+    Play_Effect("Fish_deth.mp3");
     Hand_Sprite->setTexture("IG_FV_Panda_Hand_2.png");
     Hand_Back->setVisible(true);
     Hand_Catch[k]->setVisible(true);

@@ -55,8 +55,6 @@ Ref<Action> Swim_Animation() {
     return swim;
 }
 
-void Play_Effect(const char* name) { Audio::shared().playEffect(name, false, 1.0f, 0.0f, 1.0f); }
-
 }  // namespace
 
 bool Log_Collect_View::init() {

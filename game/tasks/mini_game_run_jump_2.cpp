@@ -19,8 +19,6 @@ constexpr float kEvenRowX[4] = {258, 440, 622, 804};
 
 uint32_t Draw(uint32_t n) { return random32() % n; }
 
-void Play_Effect(const char* name) { Audio::shared().playEffect(name, false, 1.0f, 0.0f, 1.0f); }
-
 float Column_X(int row, int column) { return row % 2 == 1 ? kOddRowX[column - 1] : kEvenRowX[column - 1]; }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "game/tasks/sleep_view.h"
 
-#include <algorithm>
-
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "game/island_backdrop.h"
 
 using namespace engine;
 
@@ -19,21 +18,9 @@ bool Sleep_View::init() {
 }
 
 void Sleep_View::Add_Island() {
-    Water_Sprite = Add(Sprite::create("MP_water.png"), "Water_Sprite");
-    Wave_Sprite = Add(Sprite::create("MP_water_animate.png"), "Wave_Sprite");
-    Island_Sprite = Add(Sprite::create("MP_island.png"), "Island_Sprite");
-    for (Sprite* s : {Water_Sprite, Wave_Sprite, Island_Sprite}) {
-        s->setPosition(Centre());
-        Window_Scaled(s);
-    }
-    Tree_Base = Add(Sprite::create("MP_tree_1.png"), "Tree_Base");
-    Tree_Base->setPosition(Design(212, 280));
-    Window_Scaled(Tree_Base);
-    Tree_Base->setAnchorPoint({0.4f, 0});
-    Tree_Top = Add(Sprite::create("MP_tree_2.png"), "Tree_Top", 0, Tree_Base);
-    Tree_Top->setPosition(146, 293);
-    Tree_Top->setAnchorPoint({0.5f, 0.3f});
-    Tree_Top->runAction(Sway_Forever());
+    Add_Sea_And_Island(*this, {Water_Sprite, "Water_Sprite"}, {Wave_Sprite, "Wave_Sprite"},
+                       {Island_Sprite, "Island_Sprite"});
+    Add_Palm(*this, {Tree_Base, "Tree_Base"}, {Tree_Top, "Tree_Top"});
 }
 
 void Sleep_View::Add_Sleeper_And_Fire() {
@@ -42,13 +29,7 @@ void Sleep_View::Add_Sleeper_And_Fire() {
     Window_Scaled(Char_Sleep);
     Sleep_Particle = Add(ParticleSystem::create("Sleeping_Particle.plist"), "Sleep_Particle");
     Sleep_Particle->setPosition(Design(194, 420));
-
-    Fire_Sprite = Add(Sprite::create(Format("MP_Fire_%d.png", std::max(isFireWoodCNT, 0))), "Fire_Sprite");
-    Fire_Sprite->setPosition(Design(85, 359));
-    Window_Scaled(Fire_Sprite);
-    Fire_Particle = Add(ParticleSystem::create("fire11.plist"), "Fire_Particle", 0, Fire_Sprite);
-    Fire_Particle->setPosition(69, 66);
-    Fire_Particle->setScale(2 * isFireWoodCNT / 10.0f);
+    Add_Camp_Fire(*this, Fire_Sprite, Fire_Particle);
 }
 
 void Sleep_View::Add_Buttons() {

@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "game/globals.h"
 #include "game/hand_indication.h"
+#include "game/screen_map.h"
 #include "game/task_screen.h"
 #include "harness/game_harness.h"
 
@@ -124,4 +125,12 @@ TEST_F(TaskScreenTest, PopupTakenOutLeavesThePlayerOnTheScreenWithTheCountdownRu
     EXPECT_EQ(h.screen(), "Probe_Task");
     EXPECT_EQ(DayCNT, 4);
     EXPECT_TRUE(hnd_WV->isScheduled("Energy_Counter_hnd"));
+}
+
+TEST_F(TaskScreenTest, ItsGuideHandGlobalGoesWithTheScreen) {
+    Probe_Task* next = h.show<Probe_Task>();
+    ASSERT_NE(next, task);
+    EXPECT_EQ(hnd_WV, next->Guide_Hand) << "a new screen of the same kind keeps the global it took";
+    h.show(Create_Screen_Scene(Screen_Id::Main_Screen));
+    EXPECT_EQ(hnd_WV, nullptr) << "no hand to point at once the screen has gone";
 }
