@@ -31,6 +31,7 @@ unsigned RecordingAudioBackend::playEffect(const std::string& path, bool loop, f
     call.pitch = pitch;
     call.pan = pan;
     call.gain = gain;
+    call.heard = gain * effectsVolume_;
     if (loop) loops_.insert(nextId_);
     return nextId_++;
 }
@@ -46,7 +47,10 @@ void RecordingAudioBackend::stopAllEffects() {
     loops_.clear();
 }
 
-void RecordingAudioBackend::setEffectsVolume(float volume) { record("effectsVolume").volume = volume; }
+void RecordingAudioBackend::setEffectsVolume(float volume) {
+    record("effectsVolume").volume = volume;
+    effectsVolume_ = volume;
+}
 
 RecordingAudioBackend::Call& RecordingAudioBackend::record(const char* what) {
     calls.emplace_back().what = what;

@@ -43,6 +43,8 @@ public:
         std::string path;
         bool loop = false;
         float pitch = 1, pan = 0, gain = 1, volume = 0;
+        // An effect's loudness as a mixer plays it: its gain times the effects volume in force.
+        float heard = 0;
     };
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
@@ -59,6 +61,7 @@ public:
 private:
     Call& record(const char* what);
     unsigned nextId_ = 1;
+    float effectsVolume_ = 1;
     std::set<unsigned> loops_;
 };
 

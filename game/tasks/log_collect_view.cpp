@@ -19,12 +19,7 @@ constexpr Color3B kButtonText{93, 92, 92};
 constexpr Color3B kRed{255, 0, 0};
 constexpr uint8_t kGreyed = 180;
 
-// Where the bait lands and where the logs float, by log count and a random bit; design points.
-struct Log_Layout {
-    Vec2 bait;
-    Vec2 logs[Log_Collect_View::kMaxLogs];
-};
-constexpr Log_Layout kLayouts[Log_Collect_View::kMaxLogs + 1][2] = {
+constexpr Log_Collect_View::Log_Layout kLayouts[Log_Collect_View::kMaxLogs + 1][2] = {
     {},
     {{{780, 414}, {{222, 479}}}, {{187, 454}, {{789, 270}}}},
     {{{690, 696}, {{165, 557}, {790, 329}}}, {{373, 689}, {{296, 306}, {760, 591}}}},
@@ -56,6 +51,10 @@ Ref<Action> Swim_Animation() {
 }
 
 }  // namespace
+
+const Log_Collect_View::Log_Layout& Log_Collect_View::Layout(int logs, int bit) { return kLayouts[logs][bit]; }
+
+Vec2 Log_Collect_View::Shark_Start(int i) { return kSharkStartTable[i - 1]; }
 
 bool Log_Collect_View::init() {
     Time_Left = 16;
@@ -101,7 +100,7 @@ void Log_Collect_View::Add_Buttons() {
 }
 
 void Log_Collect_View::Get_Log_Pos() {
-    const Log_Layout& layout = kLayouts[Log_Count][random32() & 1u];
+    const Log_Layout& layout = Layout(Log_Count, static_cast<int>(random32() & 1u));
     Bait_Pos = Design(layout.bait.x, layout.bait.y);
     for (int k = 1; k <= Log_Count; ++k) Log_Pos[k] = Design(layout.logs[k - 1].x, layout.logs[k - 1].y);
 }
@@ -135,7 +134,7 @@ void Log_Collect_View::Add_Bait_And_Bottle() {
 }
 
 void Log_Collect_View::Get_SharkPosition() {
-    for (int i = 1; i <= kSharkStarts; ++i) Shark_Pos[i] = Design(kSharkStartTable[i - 1].x, kSharkStartTable[i - 1].y);
+    for (int i = 1; i <= kSharkStarts; ++i) Shark_Pos[i] = Design(Shark_Start(i).x, Shark_Start(i).y);
 }
 
 void Log_Collect_View::Add_Sharks() {

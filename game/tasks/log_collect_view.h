@@ -21,6 +21,15 @@ public:
     // Marks the result label of a shark attack, whose popup leads to the death screen.
     static constexpr int kSharkAttackTag = 100;
 
+    // Where the bait lands and where the logs float, by log count and a random bit; design points.
+    struct Log_Layout {
+        engine::Vec2 bait;
+        engine::Vec2 logs[kMaxLogs];
+    };
+    static const Log_Layout& Layout(int logs, int bit);
+    // Where shark i (1 to kSharkStarts) starts; a design point.
+    static engine::Vec2 Shark_Start(int i);
+
     Screen_Style Style() const override { return Task_Style(&hnd_CLV); }
     bool init() override;
 

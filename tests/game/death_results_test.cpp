@@ -72,18 +72,6 @@ TEST_F(EndOfRunTest, DeathScreenWaitsASecondThenTheFirstTapGoesToTheResults) {
     EXPECT_TRUE(Fading_To("Congratulation_View"));
 }
 
-TEST_F(EndOfRunTest, DeathScreenBackKeyGoesToTheResultsAfterTwoSeconds) {
-    h.show(Deth_View::createScene(2));
-    h.step(1.9);
-    h.back();
-    h.frames(1);
-    EXPECT_EQ(h.screen(), "Deth_View");
-    h.step(0.1);
-    h.back();
-    h.frames(1);
-    EXPECT_TRUE(Fading_To("Congratulation_View"));
-}
-
 TEST_F(EndOfRunTest, ResultsShowTheDaysSurvivedAndCreditNothing) {
     struct Case {
         int day;

@@ -101,6 +101,8 @@ TEST_F(FishingTest, EachTiltThrowsTheSpearItsOwnWay) {
         int state;
         Vec2 target;
     };
+    // From the spear's place at x 512, 12 points aside and 6 up for each degree of tilt (the
+    // further it leans, the less deep it goes); upright it leaves the water at the bottom.
     const Case cases[] = {
         {30, View::kThrownRight, {512 - 360, 180}},
         {-20, View::kThrownLeft, {512 + 240, 120}},

@@ -60,21 +60,22 @@ struct LogCollectTest : ::testing::Test {
 
 }  // namespace
 
+// Where the logs, the bait and the sharks go is the screen's layout table, placed in design points;
+// the draws choose the count and which of the count's two layouts (its lowest bit).
 TEST_F(LogCollectTest, LogsSharksAndBottleFollowTheDayAndTheDraws) {
     struct Case {
         int day;
         uint32_t draw;
         int logs;
-        Vec2 bait, firstLog;
+        int layout;
         bool bottle;
     };
     const Case cases[] = {
-        {14, 0, 1, {780, 414}, {222, 479}, false}, {14, 1, 2, {373, 689}, {296, 306}, false},
-        {14, 2, 1, {780, 414}, {222, 479}, false}, {14, 3, 2, {373, 689}, {296, 306}, false},
-        {15, 0, 1, {780, 414}, {222, 479}, false}, {15, 1, 2, {373, 689}, {296, 306}, false},
-        {15, 2, 3, {504, 682}, {178, 586}, false}, {15, 3, 4, {948, 710}, {130, 598}, false},
-        {15, 7, 4, {948, 710}, {130, 598}, true},  {15, 23, 4, {948, 710}, {130, 598}, true},
+        {14, 0, 1, 0, false}, {14, 1, 2, 1, false}, {14, 2, 1, 0, false}, {14, 3, 2, 1, false},
+        {15, 0, 1, 0, false}, {15, 1, 2, 1, false}, {15, 2, 3, 0, false}, {15, 3, 4, 1, false},
+        {15, 7, 4, 1, true},  {15, 23, 4, 1, true},
     };
+    auto design = [](Vec2 p) { return Screen_Layer::Design(p.x, p.y); };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "day " << c.day << " draw " << c.draw);
         DayCNT = c.day;
@@ -82,12 +83,13 @@ TEST_F(LogCollectTest, LogsSharksAndBottleFollowTheDayAndTheDraws) {
         EXPECT_EQ(view->Log_Count, c.logs);
         for (int k = 1; k <= Log_Collect_View::kMaxLogs; ++k)
             EXPECT_EQ(view->Log_Sprite[k]->isVisible(), k <= c.logs) << "log " << k;
-        EXPECT_EQ(view->Bait_Pos, Screen_Layer::Design(c.bait.x, c.bait.y));
-        EXPECT_EQ(view->Log_Sprite[1]->getPosition(), Screen_Layer::Design(c.firstLog.x, c.firstLog.y));
+        const Log_Collect_View::Log_Layout& layout = Log_Collect_View::Layout(c.logs, c.layout);
+        EXPECT_EQ(view->Bait_Pos, design(layout.bait));
+        for (int k = 1; k <= c.logs; ++k) EXPECT_EQ(view->Log_Sprite[k]->getPosition(), design(layout.logs[k - 1])) << k;
         EXPECT_EQ(view->Bottle_Sprite->isVisible(), c.bottle);
         EXPECT_EQ(view->Shark_Count, static_cast<int>(c.draw % 11) + 5);
-        EXPECT_EQ(view->Shark_Pos[1], Screen_Layer::Design(126, 570));
-        EXPECT_EQ(view->Shark_Pos[17], Screen_Layer::Design(216, 445));
+        for (int i = 1; i <= Log_Collect_View::kSharkStarts; ++i)
+            EXPECT_EQ(view->Shark_Pos[i], design(Log_Collect_View::Shark_Start(i))) << i;
         EXPECT_EQ(view->Shark_Sprite[view->Shark_Count]->getPosition(), view->Shark_Pos[view->Shark_Count]);
         EXPECT_EQ(view->Timer_Label->getString(), "00:15");
         EXPECT_EQ(hnd_CLV, view->Guide_Hand);

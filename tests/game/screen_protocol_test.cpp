@@ -83,8 +83,13 @@ TEST_F(ProtocolTest, TouchPositionIsInTheSqueezedLayersCoordinates) {
     EXPECT_NEAR(screen->Touch_Pos.y, 768, 0.05);
 }
 
+// The tap sound does not test the sound switch: switched off as a player does it, on the main
+// menu, the effect still plays, and the effects volume is what silences it.
 TEST_F(ProtocolTest, TapSoundPlaysEvenWithSoundSwitchedOff) {
-    engine::Audio::shared().setEffectsVolume(0.00001f);
+    h.show(Main_Screen::createScene());
+    h.step(5.1);
+    h.tap("Sound_Button");
+    ASSERT_EQ(isVocal, 0);
     h.clearEvents();
     Screen_Layer::Tap_Sound();
     ASSERT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"});
@@ -93,6 +98,12 @@ TEST_F(ProtocolTest, TapSoundPlaysEvenWithSoundSwitchedOff) {
     EXPECT_FALSE(call.loop);
     EXPECT_FLOAT_EQ(call.pitch, 1.0f);
     EXPECT_FLOAT_EQ(call.gain, 1.0f);
+    EXPECT_LT(call.heard, 0.001f) << "the player hears nothing";
+
+    h.tap("Sound_Button");
+    ASSERT_EQ(isVocal, 1);
+    Screen_Layer::Tap_Sound();
+    EXPECT_FLOAT_EQ(h.audio().calls.back().heard, 1.0f) << "heard in full with sound on";
 }
 
 TEST_F(ProtocolTest, PressAnimationEndsAtItsScaleThenCallsBack) {
@@ -364,5 +375,83 @@ TEST(SqueezedScreens, TheirBackgroundStillCoversTheWholeWindow) {
         EXPECT_LE(box.minY(), 0) << "a strip at the bottom stays bare";
         EXPECT_GE(box.maxX(), 1024);
         EXPECT_GE(box.maxY(), 768);
+    }
+}
+
+// The back key on every screen of the screen table: off for the screen's first two seconds, then
+// it does what the screen's row says, once; a second press does nothing more. A screen added to
+// the table needs a row here.
+TEST(BackKey, OnEveryScreenWaitsTwoSecondsThenActsOnceAsItsRowSays) {
+    enum class Back { Never, Nothing, Exit_Dialog, Leaves };
+    struct Rule {
+        Screen_Id screen;
+        Back back;
+        Screen_Id to = Screen_Id::Play_Area;
+    };
+    const Rule rules[] = {
+        // The splash takes no key at all, and moves on by itself at two seconds.
+        {Screen_Id::Splace_Screen, Back::Never},
+        {Screen_Id::Story_View_1, Back::Nothing},
+        {Screen_Id::Story_View_2, Back::Nothing},
+        {Screen_Id::Story_View_3, Back::Nothing},
+        {Screen_Id::Story_View_4, Back::Nothing},
+        {Screen_Id::Main_Screen, Back::Exit_Dialog},
+        {Screen_Id::Deth_View, Back::Leaves, Screen_Id::Congratulation_View},
+        {Screen_Id::Congratulation_View, Back::Nothing},
+        {Screen_Id::Play_Area, Back::Leaves, Screen_Id::Main_Screen},
+        {Screen_Id::Log_Collect_View, Back::Leaves},
+        {Screen_Id::FishCollect_View, Back::Leaves},
+        {Screen_Id::Fire_View, Back::Leaves},
+        {Screen_Id::Water_View, Back::Leaves},
+        {Screen_Id::Sleep_View, Back::Leaves},
+        {Screen_Id::Mini_Game_RunJump_2, Back::Leaves},
+        // The workshop and the thrown bottle are left only by their own buttons.
+        {Screen_Id::RaftMaking_View, Back::Nothing},
+        {Screen_Id::BottleSend_View, Back::Leaves},
+        {Screen_Id::BottleThrou_View, Back::Nothing},
+    };
+    for (Screen_Id screen : kScreens) {
+        const std::string name = Screen_Name(screen);
+        SCOPED_TRACE(name);
+        const Rule* rule =
+            std::find_if(std::begin(rules), std::end(rules), [&](const Rule& r) { return r.screen == screen; });
+        ASSERT_NE(rule, std::end(rules)) << name << " has no row: say what its back key does";
+        GameHarness h;
+        h.boot();
+        Save_Key(Key::InstructionDone, true);
+        Save_Key(Key::MiniGame, true);
+        DayCNT = 3;
+        h.show(Create_Screen_Scene(screen));
+        auto& director = engine::Director::shared();
+        auto stays = [&] { return h.screen() == name && !director.isInTransition() && h.host().exits == 0; };
+
+        h.step(1.9);
+        h.back();
+        h.frames(1);
+        EXPECT_TRUE(stays()) << "the back key is off for the first two seconds";
+        if (rule->back == Back::Never) continue;
+
+        h.step(0.1);
+        h.clearEvents();
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(press);
+            h.back();
+            h.frames(1);
+            switch (rule->back) {
+                case Back::Nothing:
+                    EXPECT_TRUE(stays());
+                    EXPECT_TRUE(h.events().empty()) << "nothing at all happens";
+                    break;
+                case Back::Exit_Dialog: EXPECT_EQ(h.host().exits, 1) << "the host's exit dialog, once"; break;
+                case Back::Leaves:
+                    EXPECT_EQ(h.screen(), Screen_Name(rule->to));
+                    EXPECT_TRUE(director.isInTransition());
+                    break;
+                case Back::Never: break;
+            }
+        }
+        if (rule->back == Back::Leaves) {
+            EXPECT_EQ(h.eventsStartingWith("scene ").size(), 1u) << "one way out";
+        }
     }
 }

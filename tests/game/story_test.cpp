@@ -227,22 +227,4 @@ TEST_F(StoryTest, SecondAndThirdScreensChangeTheMusic) {
     }
 }
 
-TEST_F(StoryTest, BackKeyDoesNothingOnStoryScreens) {
-    for (const auto& page : kPages) {
-        SCOPED_TRACE(page.screen);
-        Open(page, true);
-        h.step(2.1);
-        h.clearEvents();
-        h.back();
-        h.step(0.6);
-        EXPECT_EQ(h.screen(), page.screen);
-        EXPECT_TRUE(h.events().empty());
-    }
-    h.show(Main_Screen::createScene());
-    h.step(2.1);
-    h.clearEvents();
-    h.back();
-    EXPECT_FALSE(h.events().empty()) << "the main menu's back key is seen";
-}
-
 }  // namespace
