@@ -62,9 +62,9 @@ EM_JS(void, island_listen, (), {
             pageEvent(0);
         }
     });
-    document.addEventListener("visibilitychange", () => pageEvent(document.hidden ? 1 : 2));
-    window.addEventListener("pagehide", () => pageEvent(1));
-    window.addEventListener("pageshow", () => { if (!document.hidden) pageEvent(2); });
+    // A hidden tab or a phone held upright (web/page/screen.js) is the app in the background.
+    islandScreen.onAway(away => pageEvent(away ? 1 : 2));
+    if (islandScreen.away()) pageEvent(1);
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The page's input as the game's: the primary pointer on the canvas is the single touch, Escape
-// and Backspace are the back key, and a hidden tab is the app in the background.
+// and Backspace are the back key, and a hidden tab or a phone held upright is the app in the
+// background.
 #pragma once
 
 #include "app/core/game_input.h"

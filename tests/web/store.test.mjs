@@ -1,9 +1,10 @@
 // The progress kept in the browser's IndexedDB: what the page reports saved is in the database
 // and a reload reads it back; a damaged record is set aside under a kept name, the console says
-// so, and the game starts as on a first launch.
+// so, and the game starts as on a first launch. Where IndexedDB cannot be opened the page says so
+// and the game plays on; one tab at a time owns the saved game.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, test } from 'node:test';
-import { GamePage, launchBrowser, pageDir, serve } from './harness.mjs';
+import { GamePage, launchBrowser, pageDir, serve, skipStory } from './harness.mjs';
 
 const RECORD = 'settings.dat';
 
@@ -115,4 +116,94 @@ test('a damaged record is kept aside, the console says so, and the game starts f
   assert.equal(records.find((r) => r.key === `${RECORD}.corrupt.1`)?.value, JSON.stringify(damages[1].other),
     'an earlier kept record is never replaced');
   assert.deepEqual(game.errors, []);
+});
+
+const NOT_SAVED = "Progress can't be saved in this browser";
+
+// The page's exit question, as the game's back key on the main menu asks it: what it says of
+// the progress.
+async function exitSays(game) {
+  return game.page.evaluate(() => {
+    islandHost.showExit();
+    const said = document.querySelector('.island-host-subtitle').textContent;
+    islandHost.close();
+    return said;
+  });
+}
+
+test('where IndexedDB cannot be opened the page says so in the game\'s style and the game plays on', async () => {
+  const cases = [
+    { what: 'a database of a newer version', newer: true, says: /VersionError/ },
+    { what: 'storage refused', says: /SecurityError/, init: () => {
+      IDBFactory.prototype.open = () => { throw new DOMException('access to storage was refused', 'SecurityError'); };
+    } },
+    { what: 'no IndexedDB at all', says: /progress cannot be kept/, init: () => {
+      Object.defineProperty(window, 'indexedDB', { value: undefined });
+    } },
+    // Kept, but not kept for good: only the console says so.
+    { what: 'persistent storage refused', kept: true, says: /persistent storage refused/, init: () => {
+      navigator.storage.persist = () => Promise.resolve(false);
+    } },
+  ];
+  for (const { what, newer, init, kept = false, says } of cases) {
+    let game;
+    if (newer) {
+      game = await firstLaunch();
+      // Another program's database by the same name, one version on; the page lets its own go.
+      await game.page.evaluate(() => new Promise((resolve, reject) => {
+        const open = indexedDB.open('island', 2);
+        open.onsuccess = () => { open.result.close(); resolve(); };
+        open.onerror = () => reject(open.error);
+      }));
+      await game.goto();
+    } else {
+      context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+      await context.addInitScript(init);
+      game = await GamePage.open(context, server.url);
+    }
+    await game.waitForLine(says);
+    await game.waitForScene('Story_View_1');
+    const notices = await game.page.evaluate(() => islandHost.notices());
+    assert.deepEqual(notices, kept ? [] : [NOT_SAVED], what);
+    assert.equal(await exitSays(game), kept ? 'Your progress is saved' : NOT_SAVED, what);
+    assert.deepEqual(game.errors, [], what);
+    await context.close();
+    context = undefined;
+  }
+});
+
+async function openShop(game) {
+  await game.tapNode('Shop_Button');
+  await game.waitFor(() => window.island.node('Coin_Label')?.visible, undefined, { what: 'the shop' });
+}
+
+// The shop's video watched to the end: 70 coins more, saved.
+async function watchVideo(game, coins) {
+  const from = game.lines.length;
+  await game.tapNode('Video_Button');
+  await game.waitForLine(new RegExp(` store ILG_isTotalCoin int ${coins}$`), { from });
+  await game.waitForSaved(`int ILG_isTotalCoin ${coins}`);
+}
+
+test('a second tab says the game is open in another tab and saves nothing; it plays once the first is closed', async () => {
+  const first = await firstLaunch();
+  await first.goto();
+  await skipStory(first);
+  await openShop(first);
+  await watchVideo(first, 70);
+
+  const second = await GamePage.open(context, server.url);
+  await second.waitForLine('the game is open in another tab');
+  assert.equal(await second.page.evaluate(() => islandHost.showing()), 'elsewhere');
+  assert.match(await second.page.locator('.island-host-elsewhere').textContent(), /The game is open in another tab/);
+  // The second tab has started no game: it has read and saved nothing.
+  assert.deepEqual(second.trace(), [], 'the second tab ran the game');
+
+  await first.page.close();
+  await skipStory(second);
+  assert.equal(await second.page.evaluate(() => islandHost.showing()), null);
+  await openShop(second);
+  assert.equal(await second.text('Coin_Label'), '70', 'the second tab starts from the first one\'s progress');
+  await watchVideo(second, 140);
+  assert.deepEqual(second.errors, []);
 });

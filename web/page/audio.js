@@ -1,7 +1,8 @@
 // The game's sound in the page, for engine/web/web_audio.cpp: every sound file is decoded before
 // the game's first frame, effects and music play through Web Audio with the desktop mixer's
 // volume rules. The browser starts the AudioContext suspended: it is resumed on the player's first
-// pointer or key gesture, suspended while the tab is hidden and resumed when it shows again.
+// pointer or key gesture, suspended while the game is away (its tab hidden, the phone upright) and
+// resumed when it is back.
 (function () {
     "use strict";
 
@@ -177,7 +178,7 @@
     };
 
     function resumeIfShown() {
-        if (gestured && document.visibilityState === "visible") context.resume().catch(() => {});
+        if (gestured && !islandScreen.away()) context.resume().catch(() => {});
     }
     // Gestures that let a page start sound (Escape is not one of them for the browser).
     const gestures = ["pointerdown", "pointerup", "touchend", "keydown", "click"];
@@ -187,8 +188,9 @@
         if (context.state === "running") gestures.forEach((type) => window.removeEventListener(type, onGesture, true));
     }
     gestures.forEach((type) => window.addEventListener(type, onGesture, true));
-    document.addEventListener("visibilitychange", () => {
-        if (document.visibilityState === "hidden") context.suspend().catch(() => {});
+    // Silent while the game is away: its tab hidden or the phone upright.
+    islandScreen.onAway((away) => {
+        if (away) context.suspend().catch(() => {});
         else resumeIfShown();
     });
     // A context the browser let start at once (autoplay allowed) counts as unlocked.

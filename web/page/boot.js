@@ -39,6 +39,7 @@ var Module = {
       window.island.ready = true;
       document.getElementById("loading").style.display = "none";
       Module.canvas.focus();
+      if (!islandStore.keeps()) islandHost.notice(islandWords.notSaved);
       keepForOffline();
     }
   },

@@ -2,7 +2,9 @@
 // exit question and, since a tab cannot close itself, the end card after "Quit". They are drawn
 // over the game's canvas at its scale, like the game's popups (cream panel in a wood frame, red
 // leaves, green stays). The game decides: the page only shows what it is told and reports the
-// player's choice (Module._island_host_dialog_closed, Module._island_host_quit).
+// player's choice (Module._island_host_dialog_closed, Module._island_host_quit). The page's own
+// word to the player is here too: a notice over the game that it plays on under, and the card
+// that stands for the game while another tab of it owns the saved game (web/page/store.js).
 (function () {
     "use strict";
 
@@ -12,6 +14,10 @@
     let bar = null;
     let secondsLeft = null;
     let videoSeconds = 0;
+    // A notice goes when tapped or after this long.
+    const kNoticeMs = 8000;
+    // What the dialogs say of the progress: the store says whether this browser keeps it.
+    const savedWords = (kept) => (!window.islandStore || islandStore.keeps() ? kept : words.notSaved);
 
     function element(tag, className, text) {
         const e = document.createElement(tag);
@@ -111,7 +117,7 @@
             secondsLeft.textContent = String(Math.max(0, Math.ceil(videoSeconds * (1 - f) - 1e-6)));
         },
         showExit() {
-            const p = panel(words.exitTitle, words.exitSaved);
+            const p = panel(words.exitTitle, savedWords(words.exitSaved));
             const choices = element("div", "island-host-choices");
             choices.appendChild(button("Host_Exit_Yes", words.exitQuit, "red", () => Module._island_host_quit()));
             choices.appendChild(button("Host_Exit_No", words.exitStay, "green", dialogClosed));
@@ -121,17 +127,36 @@
             choices.lastChild.focus({ preventScroll: true });
         },
         showEndCard() {
-            const p = panel(words.endTitle, words.endSaved);
+            const p = panel(words.endTitle, savedWords(words.endSaved));
             p.classList.add("island-host-end");
             p.appendChild(button("Host_Play_Again", words.endPlayAgain, "green", () => location.reload()));
             open("end", p);
             p.querySelector("button").focus({ preventScroll: true });
         },
         close() {
-            if (layer && layer.dataset.dialog !== "end") remove();
+            if (layer && layer.dataset.dialog !== "end" && layer.dataset.dialog !== "elsewhere") remove();
         },
-        // Which dialog shows ("video", "exit", "end") or null, for tests.
+        // While another tab owns the saved game, this one shows so in place of the game.
+        showElsewhere() {
+            open("elsewhere", panel(words.elsewhereTitle, words.elsewhereHint));
+            layer.classList.add("island-host-end");
+        },
+        hideElsewhere() {
+            if (layer && layer.dataset.dialog === "elsewhere") remove();
+        },
+        // A word to the player at the top of the screen; the game plays on under it.
+        notice(text) {
+            const n = element("div", "island-host-notice", text);
+            n.setAttribute("role", "status");
+            const gone = () => n.remove();
+            n.addEventListener("pointerup", gone);
+            setTimeout(gone, kNoticeMs);
+            document.body.appendChild(n);
+        },
+        // Which dialog shows ("video", "exit", "end", "elsewhere") or null, and the notices'
+        // words, for tests.
         showing: () => (layer ? layer.dataset.dialog : null),
+        notices: () => [...document.querySelectorAll(".island-host-notice")].map((n) => n.textContent),
     };
 
     // While a dialog shows, Escape and Backspace answer it as Close or Stay, and never reach the

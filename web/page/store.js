@@ -4,12 +4,20 @@
 // so the game reads it synchronously; each save is one transaction with strict durability
 // and is reported done only on its complete event. A damaged record is moved to a kept name that
 // no earlier one has ("settings.dat.corrupt", ".corrupt.1", ...), never overwritten.
+//
+// One tab at a time owns the saved game: the page holds a Web Lock for its life and reads the
+// record only once it has it. A second tab shows that the game is open in another tab, reads and
+// saves nothing, and starts the game when the first one closes. Where IndexedDB cannot be opened
+// (a private window, a database of a newer version, storage refused) the game plays on, saving
+// nothing, and the page says so once it runs. The browser is asked to keep the record even when
+// storage runs short; a refusal is only logged.
 "use strict";
 
 window.islandStore = (() => {
   const DATABASE = "island";
   const RECORDS = "settings";
   const KEY = "settings.dat";
+  const LOCK = "island " + KEY;
 
   let database = null;
   let keys = [];
@@ -74,17 +82,54 @@ window.islandStore = (() => {
     return database.transaction(RECORDS, "readwrite", { durability: "strict" });
   }
 
+  // Resolves once this tab owns the saved game, which it then does until it closes.
+  function ownTheSave() {
+    if (!navigator.locks) {
+      console.warn("warning: this browser cannot keep two tabs of the game from saving over each other");
+      return Promise.resolve();
+    }
+    return new Promise((resolve, reject) => {
+      const hold = () => {
+        resolve();
+        return new Promise(() => {});
+      };
+      navigator.locks.request(LOCK, { ifAvailable: true }, (lock) => {
+        if (lock) return hold();
+        console.log("island: the game is open in another tab; this one waits for it to close");
+        islandHost.showElsewhere();
+        navigator.locks.request(LOCK, () => {
+          islandHost.hideElsewhere();
+          return hold();
+        }).catch(reject);
+        return undefined;
+      }).catch(reject);
+    });
+  }
+
+  function askToKeep() {
+    if (!navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persist().then(
+      (kept) => kept || console.log("island: the browser may clear the saved game when it runs short of storage (persistent storage refused)"),
+      (error) => console.log("island: persistent storage could not be asked for (" + describe(error) + ")"));
+  }
+
   return {
     async open() {
       try {
+        await ownTheSave();
         database = await openDatabase();
         database.onversionchange = () => database.close();
         await readRecord();
+        askToKeep();
       } catch (error) {
         database = null;
         warnOnce("progress cannot be kept in this browser (" + describe(error) + "); the game starts fresh and saves nothing");
       }
-      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    },
+
+    // Whether the game's progress is kept (false once IndexedDB could not be opened).
+    keeps() {
+      return database !== null;
     },
 
     foundLength() {

@@ -14,4 +14,8 @@ window.islandWords = {
   endTitle: "Thanks for playing!",
   endSaved: "Your progress stays in this browser.",
   endPlayAgain: "Play again",
+  turnPhone: "Turn your phone to play",
+  notSaved: "Progress can't be saved in this browser",
+  elsewhereTitle: "The game is open in another tab",
+  elsewhereHint: "Play it there, or close it to play here",
 };
