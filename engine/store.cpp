@@ -251,7 +251,8 @@ SettingsStore::Step::~Step() {
 void SettingsStore::load() {
     StoreMedium::Found found = medium_->read();
     if (found.state == StoreMedium::Found::State::Nothing) return;
-    std::string error = found.state == StoreMedium::Found::State::Unreadable ? "it cannot be read"
+    std::string unreadable = found.why.empty() ? "it cannot be read" : found.why;
+    std::string error = found.state == StoreMedium::Found::State::Unreadable ? unreadable
                                                                              : parseSettings(found.bytes, values_);
     if (error.empty()) return;
     values_.clear();

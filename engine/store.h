@@ -28,6 +28,7 @@ public:
         enum class State { Nothing, Bytes, Unreadable };
         State state = State::Nothing;
         std::string bytes;
+        std::string why = {};  // for Unreadable, when there is more to say than that it cannot be read
     };
     using Saved = std::function<void(bool durable)>;
 

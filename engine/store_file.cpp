@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,12 +27,23 @@ void reach(SettingsStore::SaveStep step) {
     if (SettingsStore::SaveHook hook = saveHook.load()) hook(step);
 }
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
+// The game's store is about a kilobyte; a file of gigabytes given as the store is damaged, and
+// reading it whole would take all the memory there is.
+constexpr size_t kMaxStoreBytes = 1 << 20;
+
+// The file's bytes; nothing when it cannot be read or is larger than kMaxStoreBytes (tooLarge).
+std::optional<std::string> readWholeFile(const fs::path& path, bool& tooLarge) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        tooLarge = text.size() > kMaxStoreBytes;
+        if (tooLarge) return std::nullopt;
+    }
     if (in.bad()) return std::nullopt;
     return text;
 }
@@ -206,8 +216,9 @@ public:
         }
         removeLeftoverTemporaries(path_);
         if (!existsOrDangles(path_)) return {};
-        std::optional<std::string> text = readWholeFile(path_);
-        if (!text) return {Found::State::Unreadable, {}};
+        bool tooLarge = false;
+        std::optional<std::string> text = readWholeFile(path_, tooLarge);
+        if (!text) return {Found::State::Unreadable, {}, tooLarge ? "it is larger than 1 MiB" : ""};
         return {Found::State::Bytes, std::move(*text)};
     }
 

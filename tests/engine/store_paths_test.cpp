@@ -117,3 +117,20 @@ TEST_F(StorePathsTest, AStartRemovesTheTemporariesSavesCutShortLeftAndNothingEls
         EXPECT_TRUE(fs::exists(dir / kept)) << kept;
     EXPECT_TRUE(fs::is_symlink(dir / "settings.dat.tmp-1-9"));
 }
+
+// A store of gigabytes (a damaged disk, a file put in its place) is not read into memory: it is
+// kept aside unread, as a damaged one is, and the game starts fresh.
+TEST_F(StorePathsTest, AStoreFileOfGigabytesIsKeptAsideUnread) {
+    const fs::path path = dir / "settings.dat";
+    std::ofstream(path).close();
+    fs::resize_file(path, std::uintmax_t(4) << 30);
+    testing::internal::CaptureStderr();
+    {
+        engine::SettingsStore store(path);
+        EXPECT_TRUE(store.recoveredFromCorruptFile());
+        EXPECT_TRUE(store.entries().empty());
+    }
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("larger than 1 MiB"), std::string::npos) << errors;
+    EXPECT_EQ(fs::file_size(dir / "settings.dat.corrupt"), std::uintmax_t(4) << 30) << "kept as it was";
+}
