@@ -36,13 +36,14 @@ enum class TrackKind : uint8_t {
     Loop,
 };
 
-// One cache line: what a frame reads first comes first.
+// What a frame reads first comes first.
 struct Track {
     TrackKind kind = TrackKind::Delay;
     bool relative = false;  // the end value is an offset from the start value
     bool done = false;
     bool wasVisible = true;  // Blink: restored at the end
     uint8_t backOuts = 0;    // how many back-out easings wrap it
+    bool carried = false;    // Move, Jump: its path was shifted, so its end is no longer the one given
     uint16_t span = 1;       // on the first track of a step: how many tracks run side by side in it
     double duration = 0;     // Loop: the duration of the repeated part
     float end[3] = {};       // the end value (or offset) as given
@@ -52,9 +53,10 @@ struct Track {
     int32_t index = -1;
     int32_t count = 0;  // Jump: hops; Blink: blinks; Frames: the picture on show
     float height = 0;   // Jump: how high each hop goes
+    float last[2] = {};  // Move, Jump: where this track last put the node
 };
 
-static_assert(sizeof(Track) <= 64, "a track fits one cache line");
+static_assert(sizeof(Track) <= 72, "a track stays small: a frame walks them all");
 
 // Where a repeated part begins, and its rounds.
 struct Loop {
@@ -93,7 +95,27 @@ double backOut(double t, int layers) {
 
 // The value of channel i at fraction t: the end value exactly as given once there.
 float valueAt(const Track& track, int i, double t) {
-    return t == 1.0 && !track.relative ? track.end[i] : lerp(track.from[i], track.to[i], t);
+    return t == 1.0 && !track.relative && !track.carried ? track.end[i] : lerp(track.from[i], track.to[i], t);
+}
+
+// Motions on one node add up: whatever else moved the node since this track last put it somewhere
+// (another motion, the game) carries the track's whole path along, so a bob rides on a drift. A
+// motion alone finds the node where it left it and keeps its path exactly.
+void carryAlong(Track& track, const Node& n) {
+    float dx = n.getPositionX() - track.last[0];
+    float dy = n.getPositionY() - track.last[1];
+    if (dx == 0 && dy == 0) return;
+    track.from[0] += dx;
+    track.to[0] += dx;
+    track.from[1] += dy;
+    track.to[1] += dy;
+    track.carried = true;
+}
+
+void putAt(Track& track, Node& n, float x, float y) {
+    n.setPosition(x, y);
+    track.last[0] = x;
+    track.last[1] = y;
 }
 
 void takeStart(Track& track, std::initializer_list<float> start) {
@@ -356,7 +378,12 @@ inline void Action::startTrack(Track& t) {
     Node& n = *target_;
     switch (t.kind) {
     case TrackKind::Move:
-    case TrackKind::Jump: takeStart(t, {n.getPositionX(), n.getPositionY()}); break;
+    case TrackKind::Jump:
+        takeStart(t, {n.getPositionX(), n.getPositionY()});
+        t.carried = false;
+        t.last[0] = n.getPositionX();
+        t.last[1] = n.getPositionY();
+        break;
     case TrackKind::Scale: takeStart(t, {n.getScaleX(), n.getScaleY()}); break;
     case TrackKind::Rotate:
         takeStart(t, {n.getRotation()});
@@ -379,7 +406,10 @@ inline void Action::startTrack(Track& t) {
 inline void Action::applyTrack(Track& track, double t) {
     Node& n = *target_;
     switch (track.kind) {
-    case TrackKind::Move: n.setPosition(valueAt(track, 0, t), valueAt(track, 1, t)); break;
+    case TrackKind::Move:
+        carryAlong(track, n);
+        putAt(track, n, valueAt(track, 0, t), valueAt(track, 1, t));
+        break;
     case TrackKind::Scale: n.setScale(valueAt(track, 0, t), valueAt(track, 1, t)); break;
     case TrackKind::Rotate: n.setRotation(valueAt(track, 0, t)); break;
     default: applyOtherTrack(track, t); break;
@@ -396,9 +426,11 @@ inline void Action::applyTrack(Track& track, double t) {
         break;
     case TrackKind::Jump: {
         // Hops along a straight line: arcs of the given height.
+        carryAlong(track, n);
         double hop = t >= 1.0 ? 0.0 : std::fmod(t * track.count, 1.0);
         float y = lerp(track.from[1], track.to[1], t);
-        n.setPosition(lerp(track.from[0], track.to[0], t), static_cast<float>(y + track.height * 4 * hop * (1 - hop)));
+        putAt(track, n, lerp(track.from[0], track.to[0], t),
+              static_cast<float>(y + track.height * 4 * hop * (1 - hop)));
         break;
     }
     case TrackKind::Progress:

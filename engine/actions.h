@@ -2,6 +2,8 @@
 // that run side by side, laid end to end, with a repeat as a loop back to where the repeated part
 // begins. A track is a plain value (what it changes, from, to, how long, easing). A step hands any
 // time left over after it ends to the next one, so chains keep exact time on the virtual clock.
+// Motions (moves and jumps) that run on one node at the same time add up: each moves the node by
+// what it changes since its last frame, so a bob rides on a drift.
 #pragma once
 
 #include <cstdint>
@@ -51,12 +53,13 @@ private:
     // One frame of dt seconds for each action whose node runs.
     static void stepAll(const std::vector<Ref<Action>>& actions, double dt);
     // The frame's stepping: defined and used in actions.cpp only, and inline so that it inlines
-    // into stepAll even in position-independent code.
+    // into stepAll even in position-independent code (advance forced so: it is past the size GCC
+    // inlines by itself).
     // One frame of dt seconds; ends the action when its timeline is through.
     inline void tick(double dt);
     // Returns the time left over once the timeline has ended (zero or more), or a negative number
     // while it still runs or once it was stopped.
-    inline double advance(double dt);
+    [[gnu::always_inline]] inline double advance(double dt);
     inline double advanceStep(Track* step, double dt);
     bool advanceNested(Track& track, double dt);
     inline void enterStep();

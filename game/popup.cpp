@@ -15,8 +15,11 @@ void Popup::Setup() const {
     if (Close) Close->setOpacity(0);
 }
 
+// Motions on one node add up, so a popup called again while it comes in starts over from where
+// it is rather than adding a second way to the centre.
 void Popup::Come(float delay) const {
     Screen_Layer::Touch_Disable();
+    Panel->stopAllActions();
     Panel->setVisible(true);
     Panel->runAction(sequence({delayTime(delay), spawn({fadeTo(0.2, 255), moveTo(0.2, Screen_Layer::Centre())})}));
     Label->runAction(sequence({delayTime(delay), fadeTo(0.2, 255), callFunc([] { Screen_Layer::Touch_Enable(); })}));

@@ -216,6 +216,8 @@ void Log_Collect_View::Fish_Create() {
     int k = draw_fish();
     while (!Covers(stock, Fish_Weight[k])) k = draw_fish();
 
+    // A throw while the last one flies throws that fish again: its flight and splash are dropped.
+    Thrown_Fish->stopAllActions();
     Thrown_Fish->setTexture(Format("IG_LC_FishThr_%d.png", k));
     Thrown_Fish->setPosition(Fish_Btn->getPosition());
     Thrown_Fish->runAction(sequence({spawn({moveTo(0.5, Bait_Pos), rotateBy(0.5, 720)}),

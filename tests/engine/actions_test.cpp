@@ -140,6 +140,75 @@ TEST_F(ActionsTest, SpawnRunsItsPartsTogetherAndLastsAsLongAsTheLongest) {
     EXPECT_NEAR(ended - start, 0.75, 1e-9);
 }
 
+// Each motion moves the node by what it adds since its last frame, whatever else moves it too.
+TEST_F(ActionsTest, MotionsRunningTogetherOnOneNodeAddUp) {
+    struct Case {
+        const char* name;
+        std::function<void(Node&)> start;
+        Vec2 halfway, end;
+        Vec2 nudge = {};  // the game moves the node by this much halfway
+    };
+    const Case cases[] = {
+        {"two moves by",
+         [](Node& n) {
+             n.runAction(moveBy(1.0, {60, 0}));
+             n.runAction(moveBy(1.0, {0, -30}));
+         },
+         {30, -15}, {60, -30}},
+        {"a move to and a move by",
+         [](Node& n) {
+             n.runAction(moveTo(1.0, {100, 0}));
+             n.runAction(moveBy(1.0, {0, 40}));
+         },
+         {50, 20}, {100, 40}},
+        {"side by side in one spawn",
+         [](Node& n) { n.runAction(spawn({moveBy(1.0, {60, 0}), jumpBy(1.0, {0, 20}, 10, 1)})); }, {30, 20}, {60, 20}},
+        // The game puts the node elsewhere halfway: the move goes on from there.
+        {"a move by and the game", [](Node& n) { n.runAction(moveBy(1.0, {60, 0})); }, {30, 0}, {80, 100}, {20, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto node = addNode();
+        c.start(*node);
+        stepFrames(30);
+        EXPECT_NEAR(node->getPositionX(), c.halfway.x, 1e-3);
+        EXPECT_NEAR(node->getPositionY(), c.halfway.y, 1e-3);
+        node->setPosition(node->getPosition() + c.nudge);
+        stepFrames(30);
+        EXPECT_NEAR(node->getPositionX(), c.end.x, 1e-3);
+        EXPECT_NEAR(node->getPositionY(), c.end.y, 1e-3);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        node->removeFromParent();
+    }
+}
+
+// A bob forever (a jump by nothing) beside a drift: it bobs the whole way, the drift ends on its
+// target, and the bob goes on about the target.
+TEST_F(ActionsTest, ABobRidesOnADriftThatEndsOnItsTarget) {
+    auto node = addNode();
+    node->setPosition(520, 380);
+    node->runAction(repeatForever(jumpBy(5.0, {0, 0}, 40, 2)));
+    node->runAction(moveTo(23, {1500, 380}));
+    float lastX = 520, highest = 0;
+    for (int frame = 1; frame <= 23 * 60; ++frame) {
+        stepFrames(1);
+        EXPECT_GT(node->getPositionX(), lastX) << "drifts on at frame " << frame;
+        lastX = node->getPositionX();
+        if (frame % 150 == 75) highest = std::max(highest, node->getPositionY() - 380);
+        if (frame % 150 == 0) {
+            EXPECT_NEAR(node->getPositionY(), 380, 1e-2) << "between hops at frame " << frame;
+        }
+    }
+    EXPECT_NEAR(highest, 40, 1e-2) << "each hop as high as alone";
+    EXPECT_EQ(node->getPositionX(), 1500);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    for (int round = 0; round < 10; ++round) {
+        stepFrames(150);
+        EXPECT_NEAR(node->getPositionX(), 1500, 1e-3);
+        EXPECT_LE(std::abs(node->getPositionY() - 380), 41);
+    }
+}
+
 TEST_F(ActionsTest, RepeatRunsItsActionTheGivenNumberOfTimes) {
     auto node = addNode();
     int rounds = 0;

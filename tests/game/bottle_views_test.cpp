@@ -198,3 +198,29 @@ TEST_F(BottleTest, ATapDuringTheThrowBringsThePopupAtOnce) {
     EXPECT_EQ(view->Obtain_Popup->getPosition(), Screen_Layer::Centre());
     EXPECT_LT(view->Bottle_Sprite->getPositionX(), Screen_Layer::Design(520, 380).x) << "still in the air";
 }
+
+// Landed after seven seconds, the bottle bobs on its drift the whole way to x 1500 (hops of about
+// 40 in every five seconds), is out of the window once there, and never comes back into it.
+TEST_F(BottleTest, TheThrownBottleBobsAcrossTheSeaAndStaysGone) {
+    auto* view = h.show<BottleThrou_View>();
+    ASSERT_NE(view, nullptr);
+    const engine::Sprite* bottle = view->Bottle_Sprite;
+    h.step(7.0);
+    for (int window = 0; window < 4; ++window) {
+        float lowest = 1e9f, highest = -1e9f, lastX = bottle->getPositionX();
+        for (int frame = 0; frame < 300; ++frame) {
+            h.frames(1);
+            lowest = std::min(lowest, bottle->getPositionY());
+            highest = std::max(highest, bottle->getPositionY());
+            EXPECT_GT(bottle->getPositionX(), lastX) << "drifting";
+            lastX = bottle->getPositionX();
+        }
+        EXPECT_NEAR(highest - lowest, 40, 1) << "bobbing in the five seconds from " << 7 + 5 * window << " s";
+    }
+    h.step(3.0);
+    EXPECT_EQ(bottle->getPositionX(), Screen_Layer::Design(1500, 380).x) << "the drift ends on its target";
+    for (int second = 0; second < 60; ++second) {
+        EXPECT_GE(h.windowBox(*bottle).minX(), Screen_Layer::W()) << "out of sight " << second << " s after";
+        h.step(1.0);
+    }
+}

@@ -256,6 +256,23 @@ TEST_F(LogCollectTest, ThrownFishIsTheFirstDrawnThatTheStockPaysFor) {
     }
 }
 
+// A fish thrown while the last one flies is that fish thrown again: from the button, onto the
+// bait, with one splash.
+TEST_F(LogCollectTest, AFishThrownWhileTheLastOneFliesLandsOnTheBait) {
+    MPRemainLifeFLT[4] = 5.0f;
+    Show_Still();
+    h.tap("Fish_Btn");
+    h.step(0.25);
+    h.clearEvents();
+    h.tap("Fish_Btn");
+    EXPECT_EQ(view->Thrown_Fish->getPosition(), view->Fish_Btn->getPosition()) << "from the button again";
+    h.step(0.55);
+    EXPECT_EQ(view->Thrown_Fish->getPosition(), view->Bait_Pos);
+    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"tap button.mp3", "WaterPut.mp3"}));
+    h.step(1.0);
+    EXPECT_EQ(view->Thrown_Fish->getPosition(), view->Bait_Pos);
+}
+
 TEST_F(LogCollectTest, ThrownFishLuresEveryLiveSharkToCircleTheBaitWhileDeadOnesBob) {
     Show_Still();
     Put_On_Log(1, 1);

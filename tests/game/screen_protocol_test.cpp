@@ -148,6 +148,19 @@ TEST_F(ProtocolTest, PopupComesInAfterItsDelayAndGoesOut) {
     EXPECT_EQ(screen->Popup->getPosition(), engine::Vec2(512, 334));
 }
 
+// A second reason for the popup while it comes in (time running out as the player gives up):
+// it comes in once, onto the centre.
+TEST_F(ProtocolTest, APopupCalledAgainWhileItComesInStillLandsOnTheCentre) {
+    h.step(1.0);
+    screen->Message().Come(1.0f);
+    h.step(1.1);
+    screen->Message().Come(0);
+    h.step(0.3);
+    EXPECT_EQ(screen->Popup->getPosition(), Screen_Layer::Centre());
+    EXPECT_EQ(screen->Popup->getOpacity(), 255);
+    EXPECT_TRUE(engine::Director::shared().getEventDispatcher().isEnabled());
+}
+
 TEST_F(ProtocolTest, InputStaysOffAcrossAReplacementUntilTheNextScreenEnablesIt) {
     Screen_Layer::Touch_Disable();
     h.show(Probe_Screen::createScene());
