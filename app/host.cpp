@@ -116,6 +116,7 @@ ScriptHost scriptHost(GameInput& input, std::atomic<bool>& quit, std::function<b
     h.touchBegan = [&input](engine::Vec2 p) { input.touchBegan(p); };
     h.touchMoved = [&input](engine::Vec2 p) { input.touchMoved(p); };
     h.touchEnded = [&input](engine::Vec2 p) { input.touchEnded(p); };
+    h.touchCancelled = [&input] { input.touchCancelled(); };
     h.keyBack = [&input] { input.keyBack(); };
     h.background = [&input] { input.background(); };
     h.foreground = [&input] { input.foreground(); };

@@ -137,6 +137,8 @@ Node* Director::inputRoot() const { return outgoing_ ? nullptr : running_.get();
 
 void Director::touchBegan(Vec2 location) {
     SettingsStore::Step storeStep;
+    // One touch at a time, wherever the last one went (a dialog may have come over the scene).
+    touchCancelled();
     if (isOverlayActive()) {
         overlayDispatcher_.touchBegan(overlay_.get(), location);
         return;
@@ -154,6 +156,12 @@ void Director::touchEnded(Vec2 location) {
     SettingsStore::Step storeStep;
     overlayDispatcher_.touchEnded(overlay_.get(), location);
     dispatcher_.touchEnded(inputRoot(), location);
+}
+
+void Director::touchCancelled() {
+    SettingsStore::Step storeStep;
+    overlayDispatcher_.touchCancelled(overlay_.get());
+    dispatcher_.touchCancelled(inputRoot());
 }
 
 void Director::keyReleased(int code) {

@@ -81,6 +81,8 @@ public:
     void touchBegan(Vec2 location);
     void touchMoved(Vec2 location);
     void touchEnded(Vec2 location);
+    // The touch in progress is cut short (the app leaves the screen, the host takes it away).
+    void touchCancelled();
     void keyReleased(int code);
 
     // A layer of the host's own (its dialogs) over every scene: ticked and drawn after the scene,

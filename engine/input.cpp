@@ -40,7 +40,7 @@ void EventDispatcher::resetTouch() {
 }
 
 void EventDispatcher::touchBegan(Node* root, Vec2 location) {
-    resetTouch();
+    touchCancelled(root);
     if (!enabled_ || !root) return;
     touch_ = Touch{location, location, location};
     touchActive_ = true;

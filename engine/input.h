@@ -1,5 +1,8 @@
 // Single-touch and key input. Listeners belong to nodes and are asked in drawing order from the
-// top; one switch turns the whole dispatch off and on.
+// top; one switch turns the whole dispatch off and on. A touch ends once: lifted (ended) or cut
+// short (cancelled: the app went to the background, the window lost the focus, the host took the
+// touch away). One finger is the touch, as on a single-touch phone: a touch that begins while one
+// is down means the old one's end was lost, so the old one is cancelled first.
 #pragma once
 
 #include <functional>
@@ -29,6 +32,8 @@ public:
     std::function<bool(const Touch&)> onTouchBegan;
     std::function<void(const Touch&)> onTouchMoved;
     std::function<void(const Touch&)> onTouchEnded;
+    // Cut short: whatever the touch was doing is undone, nothing it would have done on its end
+    // happens. The touch's location is where it was last.
     std::function<void(const Touch&)> onTouchCancelled;
     // A swallowing listener that claims a touch hides it from the listeners below.
     bool swallowTouches = false;
@@ -62,6 +67,7 @@ public:
     void touchBegan(Node* root, Vec2 location);
     void touchMoved(Node* root, Vec2 location);
     void touchEnded(Node* root, Vec2 location);
+    // Ends the touch in progress as cancelled (nothing happens when none is).
     void touchCancelled(Node* root);
     void keyPressed(Node* root, int code);
     void keyReleased(Node* root, int code);

@@ -69,6 +69,10 @@ void Screen_Layer::Register_Touch_Listener() {
         Update_Touch_Pos(t);
         onTouchesEnded(t);
     };
+    listener->onTouchCancelled = [this](const Touch& t) {
+        Update_Touch_Pos(t);
+        onTouchesCancelled(t);
+    };
     addTouchListener(listener);
 }
 

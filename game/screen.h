@@ -81,6 +81,10 @@ public:
     virtual bool onTouchesBegan(const engine::Touch&) { return true; }
     virtual void onTouchesMoved(const engine::Touch&) {}
     virtual void onTouchesEnded(const engine::Touch&) {}
+    // The touch was cut short (the app went to the background, the host took it away, a new touch
+    // began): nothing a release would do happens. A screen that drags puts the piece back as a
+    // release that misses does.
+    virtual void onTouchesCancelled(const engine::Touch&) {}
     // The back key runs Back_Action once, then turns itself off until KeyBackOn runs again; once
     // the screen has left it does nothing.
     virtual void onKeyReleased(int keyCode);

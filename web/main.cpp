@@ -76,6 +76,7 @@ app::ScriptHost scriptHost() {
     s.touchBegan = [](engine::Vec2 p) { host().input->touchBegan(p); };
     s.touchMoved = [](engine::Vec2 p) { host().input->touchMoved(p); };
     s.touchEnded = [](engine::Vec2 p) { host().input->touchEnded(p); };
+    s.touchCancelled = [] { host().input->touchCancelled(); };
     s.keyBack = [] { host().input->keyBack(); };
     s.background = [] { host().input->background(); };
     s.foreground = [] { host().input->foreground(); };

@@ -10,7 +10,7 @@ namespace {
 
 app::GameInput* gameInput = nullptr;
 
-enum PointerPhase { kPointerDown = 0, kPointerMove = 1, kPointerUp = 2 };
+enum PointerPhase { kPointerDown = 0, kPointerMove = 1, kPointerUp = 2, kPointerCancel = 3 };
 enum PageEvent { kBackKey = 0, kHidden = 1, kVisible = 2 };
 
 // Returns the canvas's size in page pixels (as the page lays it out: the whole window); sizes its
@@ -28,7 +28,9 @@ EM_JS(void, island_fit_canvas, (float* size), {
 });
 
 // One pointer at a time is the touch (a second finger is ignored, as on the phone); the canvas
-// captures it so a drag that leaves the window still ends.
+// captures it so a drag that leaves the window still ends. A touch the browser takes away
+// (pointercancel, touchcancel) or that the window's losing the focus cuts short is cancelled, so a
+// dragged piece goes home and nothing it would have done on release happens.
 EM_JS(void, island_listen, (), {
     const canvas = Module.canvas;
     const pointer = Module.cwrap("island_pointer", null, ["number", "number", "number"]);
@@ -53,8 +55,15 @@ EM_JS(void, island_listen, (), {
         active = null;
         at(e, 2);
     };
+    const cancel = () => {
+        if (active === null) return;
+        active = null;
+        pointer(3, 0, 0);
+    };
     canvas.addEventListener("pointerup", end);
-    canvas.addEventListener("pointercancel", end);
+    canvas.addEventListener("pointercancel", e => { if (e.pointerId === active) cancel(); });
+    canvas.addEventListener("touchcancel", cancel);
+    window.addEventListener("blur", cancel);
     canvas.addEventListener("contextmenu", e => e.preventDefault());
     window.addEventListener("keyup", e => {
         if (e.key === "Escape" || e.key === "Backspace") {
@@ -62,9 +71,14 @@ EM_JS(void, island_listen, (), {
             pageEvent(0);
         }
     });
-    // A hidden tab or a phone held upright (web/page/screen.js) is the app in the background.
-    islandScreen.onAway(away => pageEvent(away ? 1 : 2));
-    if (islandScreen.away()) pageEvent(1);
+    // A hidden tab or a phone held upright (web/page/screen.js) is the app in the background,
+    // which cancels the touch by itself.
+    const away = isAway => {
+        if (isAway) active = null;
+        pageEvent(isAway ? 1 : 2);
+    };
+    islandScreen.onAway(away);
+    if (islandScreen.away()) away(true);
 });
 
 }  // namespace
@@ -90,6 +104,7 @@ EMSCRIPTEN_KEEPALIVE void island_pointer(int phase, float x, float y) {
     if (phase == web::kPointerDown) web::gameInput->touchBegan(at);
     if (phase == web::kPointerMove) web::gameInput->touchMoved(at);
     if (phase == web::kPointerUp) web::gameInput->touchEnded(at);
+    if (phase == web::kPointerCancel) web::gameInput->touchCancelled();
 }
 
 EMSCRIPTEN_KEEPALIVE void island_page_event(int event) {

@@ -37,6 +37,11 @@ void GameInput::touchEnded(engine::Vec2 p) {
     engine::Director::shared().touchEnded(p);
 }
 
+void GameInput::touchCancelled() {
+    if (recorder_) recorder_->touchCancelled();
+    engine::Director::shared().touchCancelled();
+}
+
 void GameInput::keyBack() {
     if (recorder_) recorder_->keyBack();
     engine::Director::shared().keyReleased(engine::kKeyBack);

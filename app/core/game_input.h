@@ -17,6 +17,9 @@ public:
     void touchBegan(engine::Vec2 p);
     void touchMoved(engine::Vec2 p);
     void touchEnded(engine::Vec2 p);
+    // The host took the touch away (a browser's pointercancel); going to the background cancels
+    // a touch by itself.
+    void touchCancelled();
     void keyBack();
     void background();
     void foreground();

@@ -34,6 +34,7 @@ public:
     void touchBegan(engine::Vec2 p) { event("down " + point(p)); }
     void touchMoved(engine::Vec2 p) { event("move " + point(p)); }
     void touchEnded(engine::Vec2 p) { event("up " + point(p)); }
+    void touchCancelled() { event("cancel"); }
     void keyBack() { event("key back"); }
     void background() { event("background"); }
     void foreground() { event("foreground"); }

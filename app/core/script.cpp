@@ -112,6 +112,8 @@ std::string parseLine(const std::string& line, Command& c) {
         c.kind = K::Screenshot;
         c.text = restAfterFirstWord(line);
         if (c.text.empty()) return "screenshot needs a FILE";
+    } else if (verb == "cancel") {
+        return noArgs(K::Cancel);
     } else if (verb == "background") {
         return noArgs(K::Background);
     } else if (verb == "foreground") {
@@ -222,6 +224,9 @@ bool ScriptRunner::runOne(const Command& c, double now) {
             return true;
         case K::Up:
             host_.touchEnded(c.from);
+            return true;
+        case K::Cancel:
+            host_.touchCancelled();
             return true;
         case K::KeyBack:
             host_.keyBack();

@@ -13,7 +13,8 @@ namespace app {
 
 struct Command {
     enum class Kind {
-        Wait, Until, TapPoint, TapName, Drag, Down, Move, Up, KeyBack, Background, Foreground, Reward, Screenshot, Dump, Quit
+        Wait, Until, TapPoint, TapName, Drag, Down, Move, Up, Cancel, KeyBack, Background, Foreground, Reward, Screenshot,
+        Dump, Quit
     };
     Kind kind;
     int line = 0;
@@ -29,7 +30,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, const
 // What a script does to the host.
 struct ScriptHost {
     std::function<void(engine::Vec2)> touchBegan, touchMoved, touchEnded;
-    std::function<void()> keyBack, background, foreground, reward, dump, quit;
+    std::function<void()> touchCancelled, keyBack, background, foreground, reward, dump, quit;
     std::function<bool(const std::string& file)> screenshot;
 };
 

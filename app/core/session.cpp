@@ -30,9 +30,11 @@ Session::~Session() {
     engine::Font::clearCache();
 }
 
+// A finger on the screen when the app leaves it is a touch cut short, as on the phone.
 void Session::background() {
     if (inBackground_) return;
     inBackground_ = true;
+    engine::Director::shared().touchCancelled();
     delegate_->applicationDidEnterBackground();
     engine::SettingsStore::shared().syncNow();
 }

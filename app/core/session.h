@@ -38,7 +38,8 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // The app leaves the screen: nothing ticks, and the store reaches the disk.
+    // The app leaves the screen: a touch in progress is cancelled, nothing ticks, and the store
+    // reaches the disk.
     void background();
     void foreground();
     bool inBackground() const { return inBackground_; }

@@ -139,9 +139,10 @@ void Hub_Escapes::Point_At_Boat() {
                                 .Times = Node::kRepeatForever});
 }
 
-void Hub_Escapes::Drop_Character() {
+void Hub_Escapes::Drop_Character(bool released) {
     Character.Let_Go();
-    if (Character.Char_Sprite->getBoundingBox().intersectsRect(Ship_Sprite->getBoundingBox())) return Boat_Leaves();
+    if (released && Character.Char_Sprite->getBoundingBox().intersectsRect(Ship_Sprite->getBoundingBox()))
+        return Boat_Leaves();
     Character.Back_To_Right_Spot();
 }
 

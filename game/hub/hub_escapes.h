@@ -38,8 +38,9 @@ public:
     void Ending_Touch();
     // A tap on the waiting raft sails it off (true: taken).
     bool Raft_Touch();
-    // The held character let go: on the boat he leaves with it, elsewhere he is back on his spot.
-    void Drop_Character();
+    // The held character let go: released on the boat he leaves with it; released elsewhere or cut
+    // short (the touch cancelled) he is back on his spot.
+    void Drop_Character(bool released);
 
     engine::Sprite* Bye_Sprite = nullptr;
     engine::Sprite* Bye_Eyes = nullptr;

@@ -197,7 +197,11 @@ void Play_Area::onTouchesMoved(const Touch&) {
 }
 
 void Play_Area::onTouchesEnded(const Touch&) {
-    if (Character.Held()) Escapes.Drop_Character();
+    if (Character.Held()) Escapes.Drop_Character(true);
+}
+
+void Play_Area::onTouchesCancelled(const Touch&) {
+    if (Character.Held()) Escapes.Drop_Character(false);
 }
 
 // A meter's choice stands while its press runs; the key stays on in case the task is refused.

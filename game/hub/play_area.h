@@ -45,6 +45,7 @@ public:
     void onTouchesMoved(const engine::Touch& touch) override;
     void onTouchesEnded(const engine::Touch& touch) override;
     void onKeyReleased(int keyCode) override;
+    void onTouchesCancelled(const engine::Touch& touch) override;
     void Back_Action() override;
 
     // The result popup: why a task cannot be done now.

@@ -130,11 +130,14 @@ void BottleSend_View::onTouchesMoved(const Touch&) {
     if (Is_Dragging) Drag_Msg->setPosition(Touch_Pos);
 }
 
-void BottleSend_View::onTouchesEnded(const Touch&) {
+void BottleSend_View::onTouchesEnded(const Touch&) { Drop_Message(true); }
+void BottleSend_View::onTouchesCancelled(const Touch&) { Drop_Message(false); }
+
+void BottleSend_View::Drop_Message(bool released) {
     if (!Is_Dragging) return;
     Is_Dragging = false;
     Lock_Input(0.2f);
-    if (Drag_Msg->getBoundingBox().containsPoint(Bottle_Sprite->getPosition()))
+    if (released && Drag_Msg->getBoundingBox().containsPoint(Bottle_Sprite->getPosition()))
         Message_In();
     else
         Message_Returns();

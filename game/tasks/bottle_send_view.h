@@ -20,6 +20,7 @@ public:
     bool onTouchesBegan(const engine::Touch&) override;
     void onTouchesMoved(const engine::Touch&) override;
     void onTouchesEnded(const engine::Touch&) override;
+    void onTouchesCancelled(const engine::Touch&) override;
 
     engine::Sprite* Bg_Sprite = nullptr;
     engine::Sprite* Bottle_Sprite = nullptr;
@@ -41,5 +42,7 @@ private:
     void Pick_Card(int n);
     void Slide_Buttons(bool messageIn);
     void Message_In();
+    // Released over the bottle the message goes in; a miss or a touch cut short sends it back.
+    void Drop_Message(bool released);
     void Message_Returns();
 };

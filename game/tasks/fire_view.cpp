@@ -119,13 +119,16 @@ void Fire_View::Drag_Log_To(Vec2 point) {
     log->setVisible(!overFire);
 }
 
-void Fire_View::onTouchesEnded(const Touch&) {
+void Fire_View::onTouchesEnded(const Touch&) { Drop_Log(true); }
+void Fire_View::onTouchesCancelled(const Touch&) { Drop_Log(false); }
+
+void Fire_View::Drop_Log(bool released) {
     if (!Dragging) return;
     Dragging = false;
     Lock_Input(0.2f);
     const int k = Drag_Index;
     Wood_Cut->setVisible(false);
-    if (Wood_Sprite[k]->getBoundingBox().intersectsRect(Fire_Sprite->getBoundingBox()))
+    if (released && Wood_Sprite[k]->getBoundingBox().intersectsRect(Fire_Sprite->getBoundingBox()))
         Burn_Log(k);
     else
         Send_Log_Home(k);

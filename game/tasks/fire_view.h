@@ -18,6 +18,7 @@ public:
     bool onTouchesBegan(const engine::Touch&) override;
     void onTouchesMoved(const engine::Touch&) override;
     void onTouchesEnded(const engine::Touch&) override;
+    void onTouchesCancelled(const engine::Touch&) override;
     // The done button slides away as the popup comes.
     void Obtain_Popoup_Come(float delay = 1.0f) override;
 
@@ -44,6 +45,8 @@ private:
     void Show_Fire_Level();
     // The chosen log under the finger, or its burning picture while it is over the fire.
     void Drag_Log_To(engine::Vec2 point);
+    // The dragged log burns when released over the fire; a miss or a touch cut short sends it home.
+    void Drop_Log(bool released);
     void Send_Log_Home(int k);
     void Burn_Log(int k);
     void Store_Fire_And_Logs();

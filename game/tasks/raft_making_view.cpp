@@ -151,10 +151,13 @@ void RaftMaking_View::onTouchesMoved(const Touch&) {
     if (Is_Dragging) Raft_Piece->setPosition(Touch_Pos.x, Touch_Pos.y + 30 * fy());
 }
 
-void RaftMaking_View::onTouchesEnded(const Touch&) {
+void RaftMaking_View::onTouchesEnded(const Touch&) { Drop_Piece(true); }
+void RaftMaking_View::onTouchesCancelled(const Touch&) { Drop_Piece(false); }
+
+void RaftMaking_View::Drop_Piece(bool released) {
     if (!Is_Dragging) return;
     Is_Dragging = false;
-    if (!Raft_Piece->getBoundingBox().intersectsRect(Raft_Sprite->getBoundingBox())) {
+    if (!released || !Raft_Piece->getBoundingBox().intersectsRect(Raft_Sprite->getBoundingBox())) {
         Raft_Piece->runAction(moveTo(0.2, Design(195, 660)));
         return;
     }

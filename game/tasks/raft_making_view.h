@@ -22,6 +22,7 @@ public:
     bool onTouchesBegan(const engine::Touch&) override;
     void onTouchesMoved(const engine::Touch&) override;
     void onTouchesEnded(const engine::Touch&) override;
+    void onTouchesCancelled(const engine::Touch&) override;
     // The back key does nothing here: the player leaves with the done button.
     void Back_Action() override {}
 
@@ -49,6 +50,8 @@ private:
     void Show_Stage();
     void Piece_Flies_In();
     void Piece_Away();
+    // Released over the raft the part is built in; a miss or a touch cut short sends it to the tray.
+    void Drop_Piece(bool released);
     void Drop_On_Raft();
     void Raft_Finished();
     void Close_Logs_Popup();

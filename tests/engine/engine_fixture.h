@@ -126,6 +126,10 @@ public:
         };
         l->onTouchMoved = [this, name](const Touch&) { lines_.push_back("moved " + name); };
         l->onTouchEnded = [this, name](const Touch&) { lines_.push_back("ended " + name); };
+        l->onTouchCancelled = [this, name](const Touch& t) {
+            lines_.push_back("cancelled " + name + " at " + std::to_string(int(t.location.x)) + "," +
+                             std::to_string(int(t.location.y)));
+        };
         return l;
     }
     Ref<KeyListener> key(const std::string& name) {

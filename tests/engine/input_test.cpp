@@ -106,6 +106,34 @@ TEST_F(InputTest, ClaimedTouchesGetTheirMovesAndEndAndSwallowingHidesThemBelow) 
     }
 }
 
+// Cut short, a touch ends once, as cancelled, for the listeners that claimed it, where it was last;
+// a touch that begins while one is down first ends the old one so.
+TEST_F(InputTest, ATouchCutShortEndsOnceAsCancelledForItsClaimers) {
+    addNode()->addTouchListener(log_.touch("bottom", true));
+    addNode()->addTouchListener(log_.touch("declines", false));
+    addNode()->addTouchListener(log_.touch("top", true));
+    director().touchCancelled();
+    EXPECT_EQ(log_.take(), std::vector<std::string>{}) << "no touch, nothing to cancel";
+
+    director().touchBegan({5, 5});
+    director().touchMoved({7, 8});
+    log_.take();
+    director().touchCancelled();
+    EXPECT_EQ(log_.take(), (std::vector<std::string>{"cancelled top at 7,8", "cancelled bottom at 7,8"}));
+    director().touchMoved({9, 9});
+    director().touchEnded({9, 9});
+    director().touchCancelled();
+    EXPECT_EQ(log_.take(), std::vector<std::string>{}) << "ended already";
+
+    director().touchBegan({5, 5});
+    log_.take();
+    director().touchBegan({20, 20});
+    EXPECT_EQ(log_.take(), (std::vector<std::string>{"cancelled top at 5,5", "cancelled bottom at 5,5", "began top",
+                                                     "began declines", "began bottom"}));
+    director().touchEnded({20, 20});
+    EXPECT_EQ(log_.take(), (std::vector<std::string>{"ended top", "ended bottom"}));
+}
+
 // Run under AddressSanitizer: a handler that removes another listener's node must not leave the
 // dispatch holding a freed node.
 TEST_F(InputTest, HandlersThatRemoveOtherListenersNodesLeaveNothingDangling) {

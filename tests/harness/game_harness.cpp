@@ -173,6 +173,7 @@ std::string GameHarness::playScript(const std::string& source, const std::functi
     host.touchBegan = event([&](engine::Vec2 p) { director.touchBegan(p); });
     host.touchMoved = event([&](engine::Vec2 p) { director.touchMoved(p); });
     host.touchEnded = event([&](engine::Vec2 p) { director.touchEnded(p); });
+    host.touchCancelled = event([&] { director.touchCancelled(); });
     host.keyBack = event([&] { director.keyReleased(engine::kKeyBack); });
     host.background = event([this] { background(); });
     host.foreground = event([this] { foreground(); });
