@@ -172,16 +172,20 @@ void Director::keyReleased(int code) {
 }
 
 void Director::reset() {
+    dropScenes();
+    time_.store(0);
+    frame_ = 0;
+    animating_ = true;
+}
+
+void Director::dropScenes() {
     pending_ = nullptr;
     if (outgoing_) finishFade();
     if (running_) releaseScene(running_);
     if (overlay_) releaseScene(overlay_);
     dispatcher_.resetTouch();
     dispatcher_ = EventDispatcher();
-    time_.store(0);
-    frame_ = 0;
     scheduler_.endFrame();
-    animating_ = true;
     view_.reset();
 }
 

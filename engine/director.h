@@ -93,6 +93,9 @@ public:
 
     // Drops every scene and starts the clock from zero (tests boot the game many times).
     void reset();
+    // The end of a run: every scene goes and the clock stays where the run ended, so that what the
+    // end still traces (the last saves reaching the disk) carries that moment.
+    void dropScenes();
 
 private:
     Director();

@@ -23,7 +23,7 @@ Session::Session(LaunchSettings settings) {
 }
 
 Session::~Session() {
-    engine::Director::shared().reset();
+    engine::Director::shared().dropScenes();
     Set_Host_Services(nullptr);
     engine::SettingsStore::install(nullptr);
     engine::Audio::shared().setBackend(nullptr);

@@ -71,10 +71,21 @@ if(NOT code EQUAL expected_exit)
   message(FATAL_ERROR "exit code ${code}, expected ${expected_exit}\n${err}\n${out}")
 endif()
 
-string(REPLACE "\n" ";" out_lines "${out}")
+# The trace never goes back in time, not even with what the run's end still writes (its last saves).
+# Square brackets (node names such as Life_Icon[2]) would hold list items together: split without.
+string(REGEX REPLACE "[][]" "_" out_lines "${out}")
+string(REPLACE "\n" ";" out_lines "${out_lines}")
+set(last_stamp 0)
 foreach(line IN LISTS out_lines)
   if(NOT line STREQUAL "" AND NOT line MATCHES "^([0-9]+\\.[0-9][0-9][0-9] |node |global |store )")
     message(FATAL_ERROR "stdout carries a line that is neither trace nor dump: ${line}")
+  endif()
+  if(line MATCHES "^([0-9]+)\\.([0-9][0-9][0-9]) ")
+    math(EXPR stamp "${CMAKE_MATCH_1} * 1000 + 1${CMAKE_MATCH_2} - 1000")
+    if(stamp LESS last_stamp)
+      message(FATAL_ERROR "the trace goes back in time at: ${line}\n${out}")
+    endif()
+    set(last_stamp ${stamp})
   endif()
 endforeach()
 
