@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/render.h"
 
 namespace engine {
@@ -104,8 +105,7 @@ void ParticleSystem::onEnter() {
 }
 
 float ParticleSystem::vary(float base, float variance) {
-    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
-    return base + variance * d(rng_);
+    return base + variance * uniformFloat(rng_, -1.0f, 1.0f);
 }
 
 void ParticleSystem::emit() {

@@ -16,6 +16,9 @@ uint32_t random32() {
     return arc4random();
 }
 
+uint32_t randomBelow(uint32_t n) { return random32() % n; }
+bool randomBit() { return (random32() & 1u) != 0; }
+
 std::mt19937& sharedRandomEngine() { return shared; }
 
 void seedRandom(std::optional<uint32_t> seed) {

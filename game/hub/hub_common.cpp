@@ -9,11 +9,9 @@ using namespace engine;
 namespace {
 
 // 1, 2 or 3 seconds.
-float Blink_Wait() { return static_cast<float>(random32() % 3 + 1); }
+float Blink_Wait() { return static_cast<float>(randomBelow(3) + 1); }
 
 }  // namespace
-
-bool Random_Bit() { return (random32() & 1u) != 0; }
 
 void Blink_Forever(Sprite* eyes) {
     Size face = eyes->getParent()->getContentSize();

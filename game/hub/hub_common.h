@@ -1,14 +1,10 @@
-// What several parts of the island hub draw alike: a random bit of the hub's draws, the eyes that
-// blink on the character, on him on the raft and on the waving panda, and the popups that wait at
-// the window centre.
+// What several parts of the island hub draw alike: the eyes that blink on the character, on him on
+// the raft and on the waving panda, and the popups that wait at the window centre.
 #pragma once
 
 #include "engine/sprite.h"
 
 class Screen_Layer;
-
-// The lowest bit of one random 32-bit number.
-bool Random_Bit();
 
 // The eyes sit on the middle of the face picture they close, hidden between blinks: shut for
 // 0.2 s after 1, 2 or 3 seconds, then again after 1, 2 or 3 (both drawn now), for ever.

@@ -2,6 +2,7 @@
 
 #include "engine/actions.h"
 #include "engine/particles.h"
+#include "engine/random.h"
 #include "game/globals.h"
 #include "game/hand_indication.h"
 #include "game/hub/hub_buttons.h"
@@ -48,7 +49,7 @@ void Hub_Day_Cycle::Put_Cards_Away() {
 
 void Hub_Day_Cycle::Add_Coin_Popup() {
     Coin_Popup = Add_Centred_Popup(Hub, "CM_Obtain_PopUp_10.png", "Coin_Popup");
-    Coin_Amount = Random_Bit() ? 2 : 1;
+    Coin_Amount = randomBit() ? 2 : 1;
     Size popup = Coin_Popup->getContentSize();
     Coin_Label = Hub.Add(Label::create(Format(Coin_Amount == 2 ? "Earned %d Coins." : "Earned %d Coin.", Coin_Amount),
                                        kFont, 40),

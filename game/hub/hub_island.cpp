@@ -1,7 +1,7 @@
 #include "game/hub/hub_island.h"
 
+#include "engine/random.h"
 #include "game/globals.h"
-#include "game/hub/hub_common.h"
 #include "game/island_backdrop.h"
 #include "game/screen.h"
 
@@ -15,8 +15,8 @@ void Hub_Island::Add_Palm() { ::Add_Palm(Hub, {Tree_1, "Tree_1"}, {Tree_2, "Tree
 void Hub_Island::Add_Weather() {
     Rain_Sprite = Hub.Add_Rain(0);
     Night_Overlay = Hub.Add_Night_Overlay(0);
-    isNight = Random_Bit();
-    isRain = Random_Bit();
+    isNight = engine::randomBit();
+    isRain = engine::randomBit();
     Hub.Show_Weather(Rain_Sprite, Night_Overlay);
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/audio.h"
-#include "game/hub/hub_common.h"
+#include "engine/random.h"
 #include "game/menus/leave_game.h"
 #include "game/menus/shop_screen_1.h"
 
@@ -85,7 +85,7 @@ void Play_Area::Start_Phase() {
     Instructions.Close();
     if (Read_Key(Key::RaftDone)) return Escapes.Raft_Complate();
     if (DayCNT >= 25 && DayCNT <= 29) {
-        bool boatBit = Random_Bit();
+        bool boatBit = randomBit();
         if (boatBit && Read_Key(Key::BottleThrueCNT) > 5) return Escapes.Boat_Come();
         return Meters.Start_Energy_Counter();
     }

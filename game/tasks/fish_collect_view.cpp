@@ -28,8 +28,6 @@ constexpr int kSwingTag = 11;
 constexpr float kHandRest = 601;
 constexpr float kHandLift = 950;
 
-uint32_t Draw(uint32_t n) { return random32() % n; }
-
 Ref<Action> Swing_Forever(float secondsPerStep) {
     auto swing = repeatForever(sequence({rotateTo(secondsPerStep, -kSwing), rotateTo(secondsPerStep, 0),
                                          rotateTo(secondsPerStep, kSwing), rotateTo(secondsPerStep, 0)}));
@@ -158,14 +156,14 @@ void FishCollect_View::Add_Popups() {
 }
 
 void FishCollect_View::Fish_Create() {
-    int a = static_cast<int>(Draw(kLanes)) + 1;
+    int a = static_cast<int>(randomBelow(kLanes)) + 1;
     int k = Next_Fish;
     Sprite* fish = Fish_Sprite[k];
     fish->setPosition(Lane_Pos[a]);
     fish->setTag(a);
     const float y = Lane_Pos[a].y;
-    const double outbound_rest = Draw(6) + 5;
-    const double return_rest = Draw(6) + 5;
+    const double outbound_rest = randomBelow(6) + 5;
+    const double return_rest = randomBelow(6) + 5;
     fish->runAction(repeatForever(sequence({flipX(false), show(), moveTo(18.0, {-500 * fx(), y}),
                                             delayTime(outbound_rest), flipX(true), show(),
                                             moveTo(25.0, {1300 * fx(), y}), delayTime(return_rest)})));

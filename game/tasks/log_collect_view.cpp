@@ -36,8 +36,6 @@ constexpr Vec2 kSharkStartTable[Log_Collect_View::kSharkStarts] = {
 // Kilograms of each thrown-fish picture.
 constexpr float kFishWeights[Log_Collect_View::kFishKinds] = {1.0f, 1.2f, 1.4f, 0.7f, 0.6f, 0.5f, 0.3f};
 
-uint32_t Draw(uint32_t n) { return random32() % n; }
-
 // The shark leans by the target's height alone, to the side it swims to.
 float Heading(Vec2 from, Vec2 target) {
     float lean = from.y <= target.y ? 90 - target.y / 10 : 90 + target.y / 10;
@@ -60,7 +58,7 @@ bool Log_Collect_View::init() {
     Time_Left = 16;
     Logs_Collected = 0;
     Add_Buttons();
-    Log_Count = static_cast<int>(random32() & (DayCNT > 14 ? 3u : 1u)) + 1;
+    Log_Count = static_cast<int>(randomBelow(DayCNT > 14 ? 4 : 2)) + 1;
     Get_Log_Pos();
     Add_Logs();
     Add_Timer();
@@ -100,7 +98,7 @@ void Log_Collect_View::Add_Buttons() {
 }
 
 void Log_Collect_View::Get_Log_Pos() {
-    const Log_Layout& layout = Layout(Log_Count, static_cast<int>(random32() & 1u));
+    const Log_Layout& layout = Layout(Log_Count, randomBit() ? 1 : 0);
     Bait_Pos = Design(layout.bait.x, layout.bait.y);
     for (int k = 1; k <= Log_Count; ++k) Log_Pos[k] = Design(layout.logs[k - 1].x, layout.logs[k - 1].y);
 }
@@ -130,7 +128,7 @@ void Log_Collect_View::Add_Bait_And_Bottle() {
     Bottle_Sprite = Add(Sprite::create("IG_LC_Bottle.png"), "Bottle_Sprite", 2);
     Bottle_Sprite->setPosition(Design(513, 681));
     Window_Scaled(Bottle_Sprite);
-    Bottle_Sprite->setVisible((Draw(30) + 1) % 8 == 0);
+    Bottle_Sprite->setVisible((randomBelow(30) + 1) % 8 == 0);
 }
 
 void Log_Collect_View::Get_SharkPosition() {
@@ -139,7 +137,7 @@ void Log_Collect_View::Get_SharkPosition() {
 
 void Log_Collect_View::Add_Sharks() {
     Get_SharkPosition();
-    Shark_Count = static_cast<int>(Draw(11)) + 5;
+    Shark_Count = static_cast<int>(randomBelow(11)) + 5;
     for (int i = 1; i <= Shark_Count; ++i) {
         Sprite* shark = Add(Sprite::create("IG_LC_Shark_1.png"), Format("Shark_Sprite[%d]", i), 2);
         Shark_Sprite[i] = shark;
@@ -193,8 +191,8 @@ void Log_Collect_View::Check_UdgarRed() {
 }
 
 Vec2 Log_Collect_View::Fish_Position() {
-    float x = static_cast<float>(Draw(801) + 100);
-    float y = static_cast<float>(Draw(601) + 100);
+    float x = static_cast<float>(randomBelow(801) + 100);
+    float y = static_cast<float>(randomBelow(601) + 100);
     return {x, y};
 }
 
@@ -212,7 +210,7 @@ void Log_Collect_View::Fish_Create() {
     float& stock = MPRemainLifeFLT[Meter::Fish];
     if (!Covers(stock, kLightestFish)) return;
     // The lightest fish always fits, so the draw ends.
-    auto draw_fish = [] { return static_cast<int>(Draw(kFishKinds)) + 1; };
+    auto draw_fish = [] { return static_cast<int>(randomBelow(kFishKinds)) + 1; };
     int k = draw_fish();
     while (!Covers(stock, Fish_Weight[k])) k = draw_fish();
 
@@ -242,8 +240,8 @@ void Log_Collect_View::Fish_Call_Gofor_Eat() {
 void Log_Collect_View::Fish_goto_Eat(int i) {
     Fish_Swim_Animation(i);
     Vec2 fish = Thrown_Fish->getPosition();
-    float x = std::trunc(fish.x) + static_cast<float>(static_cast<int>(Draw(101)) - 50);
-    float y = std::trunc(fish.y) + static_cast<float>(static_cast<int>(Draw(101)) - 50);
+    float x = std::trunc(fish.x) + static_cast<float>(static_cast<int>(randomBelow(101)) - 50);
+    float y = std::trunc(fish.y) + static_cast<float>(static_cast<int>(randomBelow(101)) - 50);
     Swim_To(i, {x, y}, &Log_Collect_View::Fish_goto_Eat);
 }
 

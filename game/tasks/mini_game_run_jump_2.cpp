@@ -17,8 +17,6 @@ constexpr float kHop = 100;
 constexpr float kOddRowX[3] = {340, 522, 704};
 constexpr float kEvenRowX[4] = {258, 440, 622, 804};
 
-uint32_t Draw(uint32_t n) { return random32() % n; }
-
 float Column_X(int row, int column) { return row % 2 == 1 ? kOddRowX[column - 1] : kEvenRowX[column - 1]; }
 
 }  // namespace
@@ -100,8 +98,8 @@ void Mini_Game_RunJump_2::Add_Character() {
     Size size = Char_Sprite->getContentSize();
     Char_Blink->setPosition(size.width * 0.5f, size.height * 0.5f);
     Char_Blink->setVisible(false);
-    float open = static_cast<float>(Draw(3) + 1);
-    float shut = static_cast<float>(Draw(3) + 1);
+    float open = static_cast<float>(randomBelow(3) + 1);
+    float shut = static_cast<float>(randomBelow(3) + 1);
     Char_Blink->runAction(
         repeatForever(sequence({delayTime(open), show(), delayTime(0.2), hide(), delayTime(shut)})));
 }
@@ -220,13 +218,13 @@ void Mini_Game_RunJump_2::Stone_Set(int r) {
     const int p = Stone_Col[Previous_Top_Row(r)];
     int n;
     if (r % 2 == 1)
-        n = p == 1 ? 1 : p == 4 ? 3 : p - 1 + static_cast<int>(Draw(2));
+        n = p == 1 ? 1 : p == 4 ? 3 : p - 1 + static_cast<int>(randomBelow(2));
     else
-        n = p + static_cast<int>(Draw(2));
+        n = p + static_cast<int>(randomBelow(2));
     Show_Stone(r, n);
 
     Sprite* bonus = Earn_Obj[r][n];
-    const uint32_t v = Draw(70) + 1;
+    const uint32_t v = randomBelow(70) + 1;
     if (v % 10 == 0) {
         bonus->setTexture("IG_MG_2_Earn_Obj_1.png");
         bonus->setVisible(true);

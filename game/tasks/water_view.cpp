@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 
 #include "engine/actions.h"
 #include "engine/audio.h"
@@ -95,13 +94,12 @@ void Water_View::Fill_Random_Coconut() {
 // Rain fills one or two coconuts to the brim and the next almost; a dry day half fills one at most.
 void Water_View::Draw_Amount() {
     if (isRain) {
-        Full_Coconuts = 1 + static_cast<int>(random32() & 1u);
+        Full_Coconuts = randomBit() ? 2 : 1;
         Part_Fill = kRainPartFill;
         return;
     }
     Full_Coconuts = 0;
-    std::uniform_int_distribution<int> level(1, 5);
-    Part_Fill = kFillLevels[level(sharedRandomEngine()) - 1];
+    Part_Fill = kFillLevels[uniformInt(sharedRandomEngine(), 1, 5) - 1];
 }
 
 float Water_View::Start_Filling() {

@@ -4,9 +4,10 @@
 // page's test hooks (window.island) and the progress kept in IndexedDB, and takes screenshots.
 // Every wait is on an event or a page state, with a deadline; nothing sleeps.
 import { execFileSync, spawn } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createServer as createNetServer } from 'node:net';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -394,6 +395,52 @@ export function desktopRun({ island, seed, script, store, cwd }) {
   const out = execFileSync(island, ['--headless', '--seed', String(seed), '--trace', '--store', store, '--script', script],
     { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], cwd });
   return out.split('\n').filter((l) => RUN_OUTPUT.test(l));
+}
+
+// The saved game a script starts from ("# store: TYPE KEY VALUE" lines), as a store file's text.
+function savedGame(script) {
+  const entries = script.split('\n').filter((l) => l.startsWith('# store: ')).map((l) => l.slice('# store: '.length));
+  return `island-settings 1\n${entries.join('\n')}\n`;
+}
+
+// A tab whose page's database holds that saved game before the game reads it: the page is first
+// opened on a file of its site that runs nothing.
+async function pageWithSavedGame(context, base, text) {
+  const page = await GamePage.newTab(context);
+  await page.goto(`${base}page.css`);
+  await page.evaluate((bytes) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('island', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('settings');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const tx = open.result.transaction('settings', 'readwrite');
+      tx.objectStore('settings').put(new TextEncoder().encode(bytes), 'settings.dat');
+      tx.oncomplete = () => { open.result.close(); resolve(); };
+      tx.onabort = () => reject(tx.error);
+    };
+  }), text);
+  return new GamePage(page, base);
+}
+
+// A script file of the desktop's format played from the saved game of its "# store:" lines, with the
+// seed of its "# seed:" line (1 without one): headless on the desktop, then in a new tab of context.
+// Gives both runs' trace and dump lines ("saved" aside), the page's exit code and the page.
+export async function playOnBoth(context, base, file, { timeout = 240000 } = {}) {
+  const script = readFileSync(file, 'utf8');
+  const seed = Number(/^# seed: (\d+)/m.exec(script)?.[1] ?? 1);
+  const island = process.env.ISLAND_DESKTOP || path.join(repo, 'build/island');
+  const work = mkdtempSync(path.join(tmpdir(), 'island-run-'));
+  let desktop;
+  try {
+    writeFileSync(path.join(work, 'settings.dat'), savedGame(script));
+    desktop = withoutSaves(desktopRun({ island, seed, script: file, store: path.join(work, 'settings.dat'), cwd: work }));
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+  const game = await pageWithSavedGame(context, base, savedGame(script));
+  await game.goto({ seed, script });
+  const exit = await game.scriptExit({ timeout });
+  return { desktop, web: withoutSaves(game.runOutput()), exit, game };
 }
 
 // "saved" is traced when the medium is done writing, a moment no clock of the game decides.

@@ -1,12 +1,12 @@
 // The browser build plays the game the desktop plays: the same seed and the same script give the
 // same trace and the same dumps of every node, global and stored value, line by line, in chromium
-// as in the desktop's headless run.
+// as in the desktop's headless run: a first launch, and every task screen from a saved game.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { GamePage, desktopRun, launchBrowser, pageDir, repo, serve, withoutSaves } from './harness.mjs';
+import { GamePage, desktopRun, launchBrowser, pageDir, playOnBoth, repo, serve, withoutSaves } from './harness.mjs';
 import { distinctColours } from './png.mjs';
 
 const SCRIPT = path.join(repo, 'tests/web/playthrough.txt');
@@ -55,6 +55,26 @@ test('a scripted first launch traces and dumps the same in the browser as headle
     const shot = await game.page.evaluate(() => window.island.screenshots?.['rest_result.png']);
     assert.match(shot ?? '', /^data:image\/png;base64,/);
     assert.ok(distinctColours(Buffer.from(shot.split(',')[1], 'base64')) >= 64, 'the page drew the rest result');
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// Every number the game draws (the sharks, the logs, the fish, the water, the stones, the weather)
+// comes out the same in both builds.
+test('every task screen, each passing a day, traces and dumps the same in the browser as headless on the desktop', async () => {
+  const context = await browser.newContext();
+  try {
+    const { desktop, web, exit, game } = await playOnBoth(context, server.url, path.join(repo, 'tests/web/every_task.txt'));
+    for (const screen of ['Water_View', 'Log_Collect_View', 'BottleSend_View', 'BottleThrou_View', 'FishCollect_View',
+      'Fire_View', 'Sleep_View', 'Mini_Game_RunJump_2', 'RaftMaking_View']) {
+      assert.ok(desktop.some((l) => l.endsWith(` scene ${screen}`)), `the desktop run visits ${screen}`);
+    }
+    assert.deepEqual(desktop.filter((l) => / store ILG_Day int /.test(l)).map((l) => l.split(' ').pop()),
+      ['1', '2', '3', '4', '5', '6', '7', '8'], 'a day passed on each task');
+    assert.equal(exit, 0, game.lines.slice(-5).join('\n'));
+    assert.equal(firstDifference(web, desktop), null);
     assert.deepEqual(game.errors, []);
   } finally {
     await context.close();
