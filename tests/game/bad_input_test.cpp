@@ -29,7 +29,7 @@ namespace {
 const std::vector<std::string> kWords = {
     "--headless", "--seed", "--store", "--script", "--trace", "--help", "-h", "--", "-", "", " ", "x.txt",
     "/", "/tmp/", "/dev/null", "0", "1", "-1", "4294967295", "4294967296", "1e9", "nan", "inf", "-inf",
-    "1e999", "0x10", "3.5", "wait", "until", "tap", "drag", "key", "back", "background", "foreground",
+    "1e999", "0x10", "3.5", "wait", "until", "tap", "drag", "cancel", "key", "back", "background", "foreground",
     "reward", "screenshot", "dump", "quit", "Main_Screen", "Play_Button", "1024", "768", "1025", "#",
     "\t", "\xff\xfe", "é", std::string(1, '\0'), std::string(300, 'a'), "86400", "86401", "\r"};
 

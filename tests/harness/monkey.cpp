@@ -120,7 +120,13 @@ bool Monkey::Event(const Check& check) {
             if (!Frames(1, check)) return false;
             director.touchMoved(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
         }
-        director.touchEnded(to);
+        // Now and then the host takes the touch away instead.
+        if (Below(5) == 0) {
+            Note("the drag cut short");
+            director.touchCancelled();
+        } else {
+            director.touchEnded(to);
+        }
     } else if (kind < 78) {
         Note("back key");
         h_.back();
