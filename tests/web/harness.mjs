@@ -403,11 +403,11 @@ function savedGame(script) {
   return `island-settings 1\n${entries.join('\n')}\n`;
 }
 
-// A tab whose page's database holds that saved game before the game reads it: the page is first
-// opened on a file of its site that runs nothing.
-async function pageWithSavedGame(context, base, text) {
+// A tab whose page's database holds that saved game (a store file's text) before the game reads
+// it: the page is first opened on a file of its site that runs nothing. touch as GamePage's.
+export async function pageWithSavedGame(context, base, text, { touch } = {}) {
   const page = await GamePage.newTab(context);
-  await page.goto(`${base}page.css`);
+  await page.goto(`${base}manifest.webmanifest`);
   await page.evaluate((bytes) => new Promise((resolve, reject) => {
     const open = indexedDB.open('island', 1);
     open.onupgradeneeded = () => open.result.createObjectStore('settings');
@@ -419,28 +419,36 @@ async function pageWithSavedGame(context, base, text) {
       tx.onabort = () => reject(tx.error);
     };
   }), text);
-  return new GamePage(page, base);
+  return new GamePage(page, base, { touch });
 }
 
 // A script file of the desktop's format played from the saved game of its "# store:" lines, with the
 // seed of its "# seed:" line (1 without one): headless on the desktop, then in a new tab of context.
-// Gives both runs' trace and dump lines ("saved" aside), the page's exit code and the page.
-export async function playOnBoth(context, base, file, { timeout = 240000 } = {}) {
+// Gives both runs' trace and dump lines ("saved" aside), the page's exit code and the page, and
+// with screenshots the pictures of each of the script's "screenshot FILE" lines from both,
+// [{name, desktop, web}] (PNG bytes; a relative FILE, which the desktop writes beside its store).
+export async function playOnBoth(context, base, file, { timeout = 240000, screenshots = false } = {}) {
   const script = readFileSync(file, 'utf8');
   const seed = Number(/^# seed: (\d+)/m.exec(script)?.[1] ?? 1);
   const island = process.env.ISLAND_DESKTOP || path.join(repo, 'build/island');
+  const names = screenshots ? [...script.matchAll(/^screenshot (.+)$/gm)].map((m) => m[1].trim()) : [];
   const work = mkdtempSync(path.join(tmpdir(), 'island-run-'));
-  let desktop;
+  let desktop, desktopShots;
   try {
     writeFileSync(path.join(work, 'settings.dat'), savedGame(script));
     desktop = withoutSaves(desktopRun({ island, seed, script: file, store: path.join(work, 'settings.dat'), cwd: work }));
+    desktopShots = names.map((name) => readFileSync(path.resolve(work, name)));
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
   const game = await pageWithSavedGame(context, base, savedGame(script));
   await game.goto({ seed, script });
   const exit = await game.scriptExit({ timeout });
-  return { desktop, web: withoutSaves(game.runOutput()), exit, game };
+  const kept = screenshots ? await game.page.evaluate(() => window.island.screenshots ?? {}) : {};
+  const shots = names.map((name, i) => ({
+    name, desktop: desktopShots[i], web: kept[name] && Buffer.from(kept[name].split(',')[1], 'base64'),
+  }));
+  return { desktop, web: withoutSaves(game.runOutput()), exit, game, shots };
 }
 
 // "saved" is traced when the medium is done writing, a moment no clock of the game decides.

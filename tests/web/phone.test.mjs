@@ -67,7 +67,7 @@ test('held upright the page asks to turn the phone and the game waits, from its 
   assert.deepEqual(game.errors, []);
 });
 
-// Every request for full screen, refused when the page's window.refuseFullScreen says so.
+// Every request for full screen, refused while the page's window.refuseFullScreen says so.
 function countFullScreenAsks() {
   window.fullScreenAsks = 0;
   const ask = Element.prototype.requestFullscreen;
@@ -78,20 +78,18 @@ function countFullScreenAsks() {
 }
 
 test('the first tap in a browser tab asks for full screen, once; a refusal changes nothing', async () => {
+  context = await browser.newContext(PHONE);
+  await context.addInitScript(countFullScreenAsks);
+  const game = await storySeen(context, server.url, { touch: true });
   for (const refuse of [false, true]) {
-    context = await browser.newContext(PHONE);
-    await context.addInitScript(countFullScreenAsks);
-    if (refuse) await context.addInitScript(() => { window.refuseFullScreen = true; });
-    const game = await storySeen(context, server.url, { touch: true });
     await game.goto();
+    await game.page.evaluate((no) => { window.refuseFullScreen = no; }, refuse);
     assert.equal(await game.page.evaluate(() => window.fullScreenAsks), 0, 'asked before a tap');
     await skipStory(game);
     await game.tapNode('Play_Button');
     await game.waitForScene('Play_Area');
     assert.deepEqual(await game.page.evaluate(() => [window.fullScreenAsks, document.fullscreenElement !== null]), [1, !refuse],
       refuse ? 'refused' : 'granted');
-    assert.deepEqual(game.errors, []);
-    await context.close();
-    context = undefined;
   }
+  assert.deepEqual(game.errors, []);
 });
