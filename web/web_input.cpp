@@ -65,8 +65,11 @@ EM_JS(void, island_listen, (), {
     canvas.addEventListener("touchcancel", cancel);
     window.addEventListener("blur", cancel);
     canvas.addEventListener("contextmenu", e => e.preventDefault());
+    // The back key acts on its release; the browser does nothing of its own with it (a back
+    // gesture's key would leave the page).
+    window.addEventListener("keydown", e => { if (islandScreen.backKey(e)) e.preventDefault(); });
     window.addEventListener("keyup", e => {
-        if (e.key === "Escape" || e.key === "Backspace") {
+        if (islandScreen.backKey(e)) {
             e.preventDefault();
             pageEvent(0);
         }

@@ -1,6 +1,6 @@
-// The page's input as the game's: the primary pointer on the canvas is the single touch, Escape
-// and Backspace are the back key, and a hidden tab or a phone held upright is the app in the
-// background.
+// The page's input as the game's: the primary pointer on the canvas is the single touch, the back
+// key is the phone's (web/page/screen.js: Escape, Backspace, a back gesture's key), and a hidden
+// tab or a phone held upright is the app in the background.
 #pragma once
 
 #include "app/core/game_input.h"

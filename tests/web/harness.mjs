@@ -323,6 +323,41 @@ export class GamePage {
     await this.page.keyboard.press('Escape');
   }
 
+  // The key a browser gives for the back button or gesture (Playwright's keyboard has none).
+  async backGesture() {
+    const devtools = await this.devtools();
+    for (const type of ['keyDown', 'keyUp']) {
+      await devtools.send('Input.dispatchKeyEvent', { type, key: 'BrowserBack', code: 'BrowserBack', windowsVirtualKeyCode: 166 });
+    }
+  }
+
+  // The tab's DevTools protocol session, for the input Playwright has no call for.
+  async devtools() {
+    this.session ??= await this.page.context().newCDPSession(this.page);
+    return this.session;
+  }
+
+  // A finger dragged on the touch screen from one design point to another, a move a frame of the
+  // page; lifted at the end, or taken away by the browser (end: 'cancel'). With second (a design
+  // point), a second finger touches down there halfway and lifts with the first.
+  async touchDrag([x1, y1], [x2, y2], { steps = 10, end = 'lift', second } = {}) {
+    const devtools = await this.devtools();
+    const touch = (type, touchPoints) => devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
+    const finger = async (x, y, id) => ({ ...(await this.pagePoint(x, y)), id });
+    let others = [];
+    await touch('touchStart', [await finger(x1, y1, 0)]);
+    for (let i = 1; i <= steps; ++i) {
+      const first = await finger(x1 + ((x2 - x1) * i) / steps, y1 + ((y2 - y1) * i) / steps, 0);
+      if (second && i === Math.ceil(steps / 2)) {
+        others = [await finger(...second, 1)];
+        await touch('touchStart', [first, ...others]);
+      }
+      await touch('touchMove', [first, ...others]);
+      await this.page.evaluate(() => new Promise(requestAnimationFrame));
+    }
+    await touch(end === 'cancel' ? 'touchCancel' : 'touchEnd', []);
+  }
+
   // Every record of every IndexedDB database of the page: [{database, store, key, value}].
   storeRecords() {
     return this.page.evaluate(() => window.islandTestRecords());

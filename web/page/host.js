@@ -159,10 +159,10 @@
         notices: () => [...document.querySelectorAll(".island-host-notice")].map((n) => n.textContent),
     };
 
-    // While a dialog shows, Escape and Backspace answer it as Close or Stay, and never reach the
+    // While a dialog shows, the back key answers it as Close or Stay, and never reaches the
     // game (its back key would act once the dialog is gone).
     function onKey(e) {
-        if (!layer || (e.key !== "Escape" && e.key !== "Backspace")) return;
+        if (!layer || !islandScreen.backKey(e)) return;
         e.preventDefault();
         e.stopImmediatePropagation();
         if (e.type === "keyup" && layer.dataset.dialog !== "end") dialogClosed();

@@ -3,6 +3,7 @@
 // until the phone is turned. The game is away while it is upright or its tab hidden; the input
 // relay and the sound listen to that one state (islandScreen.onAway). The first tap in a browser
 // tab asks for full screen, landscape, where the browser allows it; an installed app has it already.
+// Which keys are the phone's back key is said here too, for the game and the page's dialogs.
 "use strict";
 
 window.islandScreen = (() => {
@@ -39,8 +40,13 @@ window.islandScreen = (() => {
   // Full screen may only be asked for in a tap's own event.
   addEventListener("pointerup", askFullScreen, true);
 
+  // The phone's back key: Escape or Backspace on a keyboard, and the key a browser gives for the
+  // back button or gesture, where it gives one.
+  const BACK_KEYS = new Set(["Escape", "Backspace", "BrowserBack", "GoBack"]);
+
   return {
     away: () => away,
+    backKey: (event) => BACK_KEYS.has(event.key),
     // listener(away) on every change.
     onAway(listener) { listeners.push(listener); },
   };
