@@ -1,5 +1,6 @@
 // From launch to the first frame shown: the game in a window (SDL's offscreen video driver and
-// software renderer, no sound), against the least program that shows one picture in a window.
+// software renderer, no sound), against the least program that shows a frame in a window (a
+// rectangle filled and presented).
 // Each run is a fresh process, timed on the wall clock until it says its first frame is up: the
 // game's script dumps its scene after that frame, the least program prints a line after its
 // present. Shutting down is not part of the figure (SDL's audio close alone waits two buffers).
@@ -65,9 +66,8 @@ void BM_FirstFrameGame(benchmark::State& state) {
 }
 
 void BM_FirstFrameMinimal(benchmark::State& state) {
-    const std::string picture = std::string(ISLAND_ASSET_DIR) + "/pictures/SpaceScreenLandscape.svg";
     for (auto _ : state)
-        if (!TimeToFirstOutput(state, {MINIMAL_WINDOW, picture}))
+        if (!TimeToFirstOutput(state, {MINIMAL_WINDOW}))
             return state.SkipWithError("the minimal program failed");
 }
 

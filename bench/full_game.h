@@ -1,12 +1,27 @@
-// The scripted thirty-day game the full-game figures play (speed, and instruction counts under
-// callgrind).
+// The scripted whole game the full-game figures play (speed, and instruction counts under
+// callgrind), undrawn or drawn.
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+namespace engine {
+class Renderer;
+}
 
 namespace bench {
 
-// Plays the whole game from a fresh store with that seed; the virtual seconds it lasted.
-double PlayFullGame(uint32_t seed);
+// Plays a whole game from a first launch with that seed: the splash and the story, the main
+// menu and its shop, then every day before the tsunami's with each of the eight tasks in turn (the
+// stocks topped up every morning), the island's shop and quit question, and at last a meter run
+// out, the death and results screens and the way back to the menu. With a renderer, every
+// drawEvery-th frame is drawn into it.
+struct FullGame {
+    double virtualSeconds = 0;
+    // What did not go as the script expects (a screen that did not come, a node missing, a screen
+    // never shown); empty when the game went as planned.
+    std::string failure;
+};
+FullGame PlayFullGame(uint32_t seed, engine::Renderer* renderer = nullptr, int drawEvery = 1);
 
 }  // namespace bench

@@ -1,6 +1,5 @@
-// A whole game of thirty days played headless, as a CI test would play it: each day the island,
-// then one task by its meter (each in turn), then the back key; the stocks are topped up every
-// morning so the player never starves. The figure is virtual seconds per CPU second.
+// A whole game played headless, as a CI test would play it (bench/full_game.h): the story, the
+// menus, thirty days with every task in turn, a death. The figure is virtual seconds per CPU second.
 #include <benchmark/benchmark.h>
 
 #include "bench/figures.h"
@@ -11,7 +10,11 @@ namespace {
 
 void BM_FullGame(benchmark::State& state) {
     double virtualSeconds = 0;
-    for (auto _ : state) virtualSeconds = bench::PlayFullGame(1);
+    for (auto _ : state) {
+        auto game = bench::PlayFullGame(1);
+        if (!game.failure.empty()) return state.SkipWithError(game.failure.c_str());
+        virtualSeconds = game.virtualSeconds;
+    }
     state.counters["virtual_seconds"] = virtualSeconds;
 }
 

@@ -16,7 +16,8 @@
 
 #include "bench/figures.h"
 #include "bench/full_game.h"
-#include "bench/memory_tour.h"
+#include "bench/software_target.h"
+#include "bench/single_runs.h"
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/sdl/sdl_backends.h"
@@ -92,23 +93,42 @@ void printFigure(const bench::Figure& f, double value) {
                 f.goal.met(value) ? "" : "   MISSED");
 }
 
+// The full game as ./run callgrind counts it: undrawn, or every kDrawnFullGameEvery-th frame drawn
+// into the software target (a drawn frame is a thousand times the work of a step).
+constexpr int kDrawnFullGameEvery = 30;
+
+int FullGameMain(bool drawn) {
+    bench::SoftwareTarget target;
+    auto renderer = drawn && target.renderer() ? target.engineRenderer() : nullptr;
+    if (drawn && !renderer) return 1;
+    auto game = bench::PlayFullGame(1, renderer.get(), kDrawnFullGameEvery);
+    if (game.failure.empty()) return 0;
+    std::fprintf(stderr, "engine_bench: the full game did not play as scripted: %s\n", game.failure.c_str());
+    return 1;
+}
+
+// Single runs in a process of their own (bench/single_runs.h); -1 when the command line asks for none.
+int SingleRun(int argc, char** argv) {
+    static const std::map<std::string, std::function<int()>> runs = {
+        {"--memory-tour", bench::MemoryTourMain},
+        {"--web-hub-frame", bench::WebHubFrameMain},
+        {"--full-game", [] { return FullGameMain(false); }},
+        {"--full-game-drawn", [] { return FullGameMain(true); }},
+    };
+    if (argc != 2) return -1;
+    auto run = runs.find(argv[1]);
+    return run == runs.end() ? -1 : run->second();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Single runs in a process of their own: the memory tour, and the full game for callgrind.
-    if (argc == 2 && std::string(argv[1]) == "--memory-tour") {
-        BenchAssets assets;
-        return bench::MemoryTourMain();
-    }
-    if (argc == 2 && std::string(argv[1]) == "--full-game") {
-        BenchAssets assets;
-        return bench::PlayFullGame(1) > 0 ? 0 : 1;
-    }
-    // Both sides of every figure share these, as a game run would.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Every run draws as the game's window does.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     engine::useSdlMedia();
     BenchAssets assets;
+    if (int single = SingleRun(argc, argv); single >= 0) return single;
 
     // Shuffled repetitions unless the command line says otherwise (later flags win).
     static char interleave[] = "--benchmark_enable_random_interleaving=true";

@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@
 
 #include "bench/figures.h"
 #include "bench/game_run.h"
-#include "bench/memory_tour.h"
+#include "bench/single_runs.h"
 #include "bench/software_target.h"
 #include "bench/spawn.h"
 #include "engine/director.h"
@@ -32,6 +32,14 @@ double ResidentMegabytes() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The most this process has held resident, as the kernel counts it (every moment, not samples).
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
 }
 
 struct TourResult {
@@ -56,15 +64,13 @@ int MemoryTourMain() {
     Save_Key(Key::InstructionDone, true);
     Save_Key(Key::MiniGame, true);
     auto& director = engine::Director::shared();
-    auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
-    double peak = 0;
+    auto renderer = target.engineRenderer();
     auto visit = [&](Screen_Id screen) {
         GameRun::show(screen);
         for (int i = 0; i < 30; ++i) {
             director.step(engine::kFrameInterval);
             director.render(*renderer);
         }
-        peak = std::max(peak, ResidentMegabytes());
     };
     visit(Screen_Id::Main_Screen);
     double before = ResidentMegabytes();
@@ -75,7 +81,8 @@ int MemoryTourMain() {
         if (screen != Screen_Id::Play_Area) visit(Screen_Id::Play_Area);
     }
     visit(Screen_Id::Main_Screen);
-    std::printf("%f %f\n", peak, ResidentMegabytes() - before);
+    double growth = ResidentMegabytes() - before;
+    std::printf("%f %f\n", PeakResidentMegabytes(), growth);
     return 0;
 }
 

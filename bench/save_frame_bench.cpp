@@ -25,7 +25,7 @@ void BM_IslandWorstFrame(benchmark::State& state) {
     bench::GameRun run(1);
     Save_Key(Key::InstructionDone, true);
     auto& director = engine::Director::shared();
-    auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
+    auto renderer = target.engineRenderer();
     bench::GameRun::show(Screen_Id::Play_Area);
     bench::GameRun::step(2);
     director.render(*renderer);

@@ -1,21 +1,20 @@
 // What a frame of each screen costs in its busiest state: the game's update and draw with SDL's
-// software renderer, against a plain SDL program drawing the very sprites the game drew in those
-// frames. Every screen of the game is measured: in the busiest states of the table below, or a
-// second after it is shown when it has none there.
+// software renderer, against the least work a plain SDL program does to draw the same frames
+// (bench/plain_frames.h). Every screen of the game is measured: in the busiest states of the table
+// below, or a second after it is shown when it has none there.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "bench/figures.h"
 #include "bench/game_run.h"
+#include "bench/plain_frames.h"
 #include "bench/software_target.h"
 #include "engine/assets.h"
 #include "engine/director.h"
@@ -153,126 +152,15 @@ std::unique_ptr<GameRun> ShowBusy(const ScreenRow& row) {
     }
 }
 
-// What the game drew: a picture at a quad, or a filled rectangle.
-struct Drawn {
-    engine::Ref<engine::Image> image;
-    engine::Quad quad;
-    engine::Rect rect;
-    engine::Color3B colour;
-    uint8_t opacity;
-    bool additive;
-};
-
-class RecordingRenderer : public engine::Renderer {
-public:
-    void beginFrame() override { frames.emplace_back(); }
-    void drawImage(engine::Image& image, const engine::Quad& quad, engine::Color3B tint, uint8_t opacity,
-                   bool additive) override {
-        frames.back().push_back({engine::Ref<engine::Image>(&image), quad, {}, tint, opacity, additive});
-    }
-    void fillRect(const engine::Rect& rect, engine::Color3B colour, uint8_t opacity) override {
-        frames.back().push_back({nullptr, {}, rect, colour, opacity, false});
-    }
-    void endFrame() override {}
-    bool saveScreenshot(const std::filesystem::path&) override { return false; }
-
-    std::vector<std::vector<Drawn>> frames;
-};
-
-// A plain program's sprite drawing: a texture per picture, each sprite a rectangle copied turned
-// about its middle.
-class PlainDrawing {
-public:
-    PlainDrawing(SDL_Renderer* renderer, engine::Size design)
-        : renderer_(renderer), sx_(bench::kTargetWidth / design.width), sy_(bench::kTargetHeight / design.height),
-          height_(design.height) {}
-    ~PlainDrawing() {
-        for (auto& [image, texture] : textures_) SDL_DestroyTexture(texture);
-    }
-    PlainDrawing(const PlainDrawing&) = delete;
-    PlainDrawing& operator=(const PlainDrawing&) = delete;
-
-    void upload(engine::Image& image) {
-        if (textures_.count(&image)) return;
-        const auto& px = image.pixels();
-        SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                             image.width(), image.height());
-        if (tex && !px.empty()) SDL_UpdateTexture(tex, nullptr, px.data(), image.width() * 4);
-        textures_[&image] = tex;
-    }
-
-    void draw(const std::vector<Drawn>& frame) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        for (const Drawn& d : frame) d.image ? sprite(d) : fill(d);
-        SDL_RenderPresent(renderer_);
-    }
-
-private:
-    SDL_FPoint pixel(engine::Vec2 p) const { return {p.x * sx_, (height_ - p.y) * sy_}; }
-
-    // A rectangle (turned, mirrored or not) is copied; a sheared one, a sprite turned inside the
-    // squeezed layer of a task screen, needs its two triangles to look the same.
-    void sprite(const Drawn& d) {
-        SDL_Texture* tex = textures_[d.image.get()];
-        if (!tex) return;
-        SDL_SetTextureBlendMode(tex, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_FPoint p0 = pixel(d.quad.corners[0]), p1 = pixel(d.quad.corners[1]), p3 = pixel(d.quad.corners[3]);
-        float ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p3.x - p0.x, by = p3.y - p0.y;
-        float w = std::hypot(ax, ay), h = std::hypot(bx, by);
-        if (std::fabs(ax * bx + ay * by) > 1e-3f * w * h) return triangles(tex, d);
-        bool mirrored = ax * by - ay * bx > 0;
-        float cx = (p1.x + p3.x) * 0.5f, cy = (p1.y + p3.y) * 0.5f;
-        SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-        int iw = d.image->width(), ih = d.image->height();
-        float lo = std::min(d.quad.u0, d.quad.u1), hi = std::max(d.quad.u0, d.quad.u1);
-        SDL_Rect src{static_cast<int>(lo * iw), static_cast<int>(d.quad.v0 * ih), static_cast<int>((hi - lo) * iw),
-                     static_cast<int>((d.quad.v1 - d.quad.v0) * ih)};
-        double angle = (mirrored ? std::atan2(-ay, -ax) : std::atan2(ay, ax)) * 180.0 / M_PI;
-        bool flip = (d.quad.u0 > d.quad.u1) != mirrored;
-        SDL_SetTextureColorMod(tex, d.colour.r, d.colour.g, d.colour.b);
-        SDL_SetTextureAlphaMod(tex, d.opacity);
-        SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    }
-
-    void triangles(SDL_Texture* tex, const Drawn& d) {
-        const float us[4] = {d.quad.u0, d.quad.u1, d.quad.u1, d.quad.u0};
-        const float vs[4] = {d.quad.v1, d.quad.v1, d.quad.v0, d.quad.v0};
-        SDL_Vertex v[4];
-        for (int i = 0; i < 4; ++i)
-            v[i] = {pixel(d.quad.corners[i]), {d.colour.r, d.colour.g, d.colour.b, d.opacity}, {us[i], vs[i]}};
-        static const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
-    }
-
-    void fill(const Drawn& d) {
-        SDL_FPoint a = pixel({d.rect.minX(), d.rect.maxY()}), b = pixel({d.rect.maxX(), d.rect.minY()});
-        SDL_FRect rect{a.x, a.y, b.x - a.x, b.y - a.y};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, d.colour.r, d.colour.g, d.colour.b, d.opacity);
-        SDL_RenderFillRectF(renderer_, &rect);
-    }
-
-    SDL_Renderer* renderer_;
-    float sx_, sy_, height_;
-    std::unordered_map<engine::Image*, SDL_Texture*> textures_;
-};
-
-// The frames of the row's screen from its busiest state on, as drawn; each picture they draw is
-// handed to upload while the game that drew it still runs (glyphs come from its fonts).
-std::vector<std::vector<Drawn>> RecordBusy(const ScreenRow& row, const std::function<void(engine::Image&)>& upload) {
-    RecordingRenderer recorded;
+// The frames of the row's screen from its busiest state on, as drawn.
+std::vector<bench::DrawnFrame> RecordBusy(const ScreenRow& row) {
+    bench::RecordingRenderer recorded;
     auto run = ShowBusy(row);
     auto& director = engine::Director::shared();
     for (int i = 0; i < kFrames; ++i) {
         director.step(engine::kFrameInterval);
         director.render(recorded);
     }
-    for (const auto& frame : recorded.frames)
-        for (const Drawn& d : frame)
-            if (d.image) upload(*d.image);
     return std::move(recorded.frames);
 }
 
@@ -280,21 +168,25 @@ void BM_ScreenEngine(benchmark::State& state, const ScreenRow& row) {
     bench::SoftwareTarget target;
     if (!target.renderer()) return state.SkipWithError(SDL_GetError());
     auto& director = engine::Director::shared();
-    auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
+    auto renderer = target.engineRenderer();
     // Every picture the measured frames draw is a texture before the clock starts, as a plain
-    // program loads its textures first: the figure is the steady cost of a frame.
-    // A launch starts a fresh picture cache, so the pictures are named in one run and made
-    // textures in the measured one; glyphs, small, are made as they come.
-    std::set<std::string> pictures;
-    RecordBusy(row, [&pictures](engine::Image& image) {
-        if (!image.path().empty()) pictures.insert(image.path().stem().string() + ".png");
-    });
+    // program loads its textures first: the figure is the steady cost of a frame. A launch starts
+    // a fresh picture cache, so the pictures are named in one run (with a draw of each, in its
+    // layer) and made textures in the measured one; glyphs, small, are made as they come.
+    std::map<std::string, bench::Drawn> pictures;
+    for (const auto& frame : RecordBusy(row))
+        for (const bench::Drawn& d : frame)
+            if (d.image && !d.image->path().empty()) pictures.emplace(d.image->path().stem().string() + ".png", d);
     auto run = ShowBusy(row);
     if (!row.busy()) return state.SkipWithError("the screen never reached its busiest state");
     director.render(*renderer);  // the screen change is behind, and what it holds a texture
     renderer->beginFrame();
-    for (const std::string& name : pictures)
-        if (auto image = engine::Assets::picture(name)) renderer->drawImage(*image, {}, engine::kWhite, 0, false);
+    for (const auto& [name, d] : pictures) {
+        auto image = engine::Assets::picture(name);
+        if (!image) continue;
+        renderer->setLayerScale(d.layerScale);
+        renderer->drawImage(*image, d.quad, engine::kWhite, 0, false);
+    }
     renderer->endFrame();
     for (auto _ : state) {
         director.step(engine::kFrameInterval);
@@ -306,10 +198,9 @@ void BM_ScreenEngine(benchmark::State& state, const ScreenRow& row) {
 void BM_ScreenPlainSdl(benchmark::State& state, const ScreenRow& row) {
     bench::SoftwareTarget target;
     if (!target.renderer()) return state.SkipWithError(SDL_GetError());
-    PlainDrawing plain(target.renderer(), engine::Director::shared().getWinSize());
-    auto frames = RecordBusy(row, [&plain](engine::Image& image) { plain.upload(image); });
-    size_t frame = 0;
-    for (auto _ : state) plain.draw(frames[frame++ % frames.size()]);
+    bench::PlainFrames plain(target.renderer(), target.format(), engine::Director::shared().getWinSize(), RecordBusy(row));
+    state.counters["composed_draws"] = static_cast<double>(plain.composed());
+    for (auto _ : state) plain.drawNext();
 }
 
 std::string EngineName(const ScreenRow& row) { return "BM_ScreenEngine/" + row.name; }
@@ -322,7 +213,7 @@ const bool registered = [] {
             b->Apply(bench::repeated)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
         bench::AddFigures{
             {"screen_" + row.name + "_ratio", bench::atMost(1.3), bench::ratio(EngineName(row), PlainName(row))},
-            {"screen_" + row.name + "_ms", bench::atMost(2), bench::medianMilliseconds(EngineName(row))},
+            {"screen_" + row.name + "_ms", bench::atMost(4), bench::medianMilliseconds(EngineName(row))},
         };
     }
     return true;

@@ -4,15 +4,22 @@
 
 #include <SDL.h>
 
+#include <memory>
+
+#include "engine/director.h"
+#include "engine/render.h"
+#include "engine/sdl/sdl_backends.h"
+
 namespace bench {
 
 inline constexpr int kTargetWidth = 1024;
 inline constexpr int kTargetHeight = 768;
+inline constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
 
 class SoftwareTarget {
 public:
     SoftwareTarget()
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kTargetWidth, kTargetHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kTargetWidth, kTargetHeight, 32, kTargetFormat)),
           renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {}
     ~SoftwareTarget() {
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -21,6 +28,11 @@ public:
     SoftwareTarget(const SoftwareTarget&) = delete;
     SoftwareTarget& operator=(const SoftwareTarget&) = delete;
     SDL_Renderer* renderer() const { return renderer_; }
+    Uint32 format() const { return kTargetFormat; }
+    // The engine's SDL renderer, drawing the design frame into this surface.
+    std::unique_ptr<engine::Renderer> engineRenderer() const {
+        return engine::createSdlRenderer(renderer_, engine::Director::shared().getWinSize(), kTargetFormat);
+    }
 
 private:
     SDL_Surface* surface_;

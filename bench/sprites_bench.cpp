@@ -24,7 +24,7 @@ void BM_SpritesEngine(benchmark::State& state) {
     if (!target.renderer()) return state.SkipWithError(SDL_GetError());
     auto& director = engine::Director::shared();
     bench::runMoverScene(field, bench::MoverNode::Sprite);
-    auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
+    auto renderer = target.engineRenderer();
     for (auto _ : state) {
         director.step(bench::kFrame);
         director.render(*renderer);

@@ -1,7 +1,9 @@
 // The browser build's figures for `./run bench`: a frame of the island in the rain with the day card
 // turning, in chromium, against the desktop build's frame of the same state (bench/web_frame_bench.cpp,
-// its "bench web_hub_desktop_ms" line in the log given), and the size of the page's download.
-//   node bench/web_bench.mjs [DESKTOP_BENCH_LOG]
+// run as `ENGINE_BENCH --web-hub-frame` before each page load), both on the wall clock, and the size
+// of the page's download.
+//   node bench/web_bench.mjs [ENGINE_BENCH]
+import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { GamePage, launchBrowser, pageDir, repo, serve } from '../tests/web/harness.mjs';
@@ -18,23 +20,21 @@ function printFigure(name, value, goal, sign = '<=') {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Each repetition a fresh tab and saved game, played to the measured state by the script.
-async function pageFrameMs(browser, server) {
-  const script = readFileSync(path.join(repo, 'bench/web_hub.txt'), 'utf8');
-  const costs = [];
-  for (let i = 0; i < REPETITIONS; ++i) {
-    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-    try {
-      const game = await GamePage.open(context, server.url, { seed: SEED, trace: false, script });
-      const exit = await game.scriptExit({ timeout: 120000 });
-      if (exit !== 0) throw new Error(`bench/web_hub.txt ended with ${exit}:\n${game.lines.slice(-5).join('\n')}`);
-      costs.push(await game.page.evaluate((frames) => window.island.frameCost(frames), FRAMES));
-    } finally {
-      await context.close();
-    }
+// The page's frame, in a fresh tab and saved game played to the measured state by the script.
+async function pageFrameMs(browser, server, script) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  try {
+    const game = await GamePage.open(context, server.url, { seed: SEED, trace: false, script });
+    const exit = await game.scriptExit({ timeout: 120000 });
+    if (exit !== 0) throw new Error(`bench/web_hub.txt ended with ${exit}:\n${game.lines.slice(-5).join('\n')}`);
+    return await game.page.evaluate((frames) => window.island.frameCost(frames), FRAMES);
+  } finally {
+    await context.close();
   }
-  return median(costs);
 }
+
+// The desktop's frame of the same state, in a process of its own.
+const desktopFrameMs = (engineBench) => Number(execFileSync(engineBench, ['--web-hub-frame'], { encoding: 'utf8' }).trim());
 
 // Every file the page loads (its folder holds nothing else) as the server sends it to a browser
 // that takes brotli: its precompressed twin where it has one (web/seal_site.py).
@@ -48,20 +48,20 @@ function downloadBytes(dir) {
   return total;
 }
 
-function desktopFrameMs(log) {
-  if (!log) return undefined;
-  const line = readFileSync(log, 'utf8').split('\n').find((l) => l.startsWith('bench web_hub_desktop_ms '));
-  return line ? Number(line.split(/\s+/)[2]) : undefined;
-}
-
 const dir = pageDir();
 const server = await serve(dir);
 const browser = await launchBrowser();
 try {
-  const web = await pageFrameMs(browser, server);
-  printFigure('web_hub_frame_ms', web, 16.7);
-  const desktop = desktopFrameMs(process.argv[2]);
-  if (desktop > 0) printFigure('web_hub_frame_ratio', web / desktop, 1.5);
+  // Both sides in turn, so that they meet the same machine load.
+  const script = readFileSync(path.join(repo, 'bench/web_hub.txt'), 'utf8');
+  const engineBench = process.argv[2];
+  const web = [], desktop = [];
+  for (let i = 0; i < REPETITIONS; ++i) {
+    if (engineBench) desktop.push(desktopFrameMs(engineBench));
+    web.push(await pageFrameMs(browser, server, script));
+  }
+  printFigure('web_hub_frame_ms', median(web), 16.7);
+  if (engineBench) printFigure('web_hub_frame_ratio', median(web) / median(desktop), 1.5);
   printFigure('web_download_mb', downloadBytes(dir) / (1024 * 1024), 1.5);
 } finally {
   await browser.close();

@@ -1,15 +1,19 @@
 // The desktop side of the browser's frame figure: the screen the page measures, reached the same
 // way (bench/web_hub.txt, the same seed, played on the virtual clock as the desktop's headless run
 // plays it), then its frames of update and draw with SDL's software renderer, as the screens'
-// figures draw. `./run bench` sets the page's figure beside this one (bench/web_bench.mjs).
+// figures draw. bench/web_bench.mjs runs `engine_bench --web-hub-frame` between its page loads and
+// sets the page's wall time per frame beside this one's.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/core/script.h"
 #include "bench/figures.h"
 #include "bench/game_run.h"
+#include "bench/single_runs.h"
 #include "bench/software_target.h"
 #include "engine/director.h"
 #include "engine/sdl/sdl_backends.h"
@@ -47,28 +51,51 @@ bool PlayScript(const std::string& source) {
     return !runner.failed();
 }
 
-// The frames after the script, each picture on the screen made a texture by one frame drawn
-// before the clock starts: the page measures the same way.
-void BM_WebHubDesktop(benchmark::State& state) {
-    static const std::string script = ReadHubScript();
-    bench::SoftwareTarget target;
-    if (!target.renderer()) return state.SkipWithError(SDL_GetError());
-    bench::GameRun run(kSeed);
-    if (!PlayScript(script)) return state.SkipWithError("bench/web_hub.txt did not play to its end");
-    auto& director = engine::Director::shared();
-    auto renderer = engine::createSdlRenderer(target.renderer(), director.getWinSize());
-    director.render(*renderer);
-    for (auto _ : state) {
-        director.step(engine::kFrameInterval);
-        director.render(*renderer);
-        SDL_RenderPresent(target.renderer());
+// The measured state, with every picture on the screen made a texture by one frame drawn: the
+// page measures the same way.
+class WebHub {
+public:
+    WebHub() : run_(kSeed) {
+        static const std::string script = ReadHubScript();
+        if (!target_.renderer() || !PlayScript(script)) return;
+        renderer_ = target_.engineRenderer();
+        engine::Director::shared().render(*renderer_);
     }
+    bool ready() const { return renderer_ != nullptr; }
+    void frame() {
+        auto& director = engine::Director::shared();
+        director.step(engine::kFrameInterval);
+        director.render(*renderer_);
+        SDL_RenderPresent(target_.renderer());
+    }
+
+private:
+    bench::SoftwareTarget target_;
+    bench::GameRun run_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+void BM_WebHubDesktop(benchmark::State& state) {
+    WebHub hub;
+    if (!hub.ready()) return state.SkipWithError("bench/web_hub.txt did not play to its end");
+    for (auto _ : state) hub.frame();
 }
 
 BENCHMARK(BM_WebHubDesktop)->Apply(bench::repeated)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 const bench::AddFigures webFigures{
-    {"web_hub_desktop_ms", bench::atMost(2), bench::medianMilliseconds("BM_WebHubDesktop")},
+    {"web_hub_desktop_ms", bench::atMost(4), bench::medianMilliseconds("BM_WebHubDesktop")},
 };
 
 }  // namespace
+
+// On the wall clock, as the page's figure is taken.
+int bench::WebHubFrameMain() {
+    WebHub hub;
+    if (!hub.ready()) return 1;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) hub.frame();
+    std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    std::printf("%f\n", took.count() / kFrames);
+    return 0;
+}

@@ -1,11 +1,13 @@
 #include "engine/node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/input.h"
+#include "engine/render.h"
 #include "engine/scheduler.h"
 
 namespace engine {
@@ -232,14 +234,18 @@ void Node::visit(Renderer& renderer, const Affine& parentWorld) {
     if (!visible_) return;
     Affine world = parentWorld * nodeToParentTransform();
     uint8_t opacity = getDisplayedOpacity();
+    const Vec2 outerLayer = renderer.layerScale();
+    if (layer_) renderer.setLayerScale({std::hypot(world.a, world.b), std::hypot(world.c, world.d)});
     const auto& kids = sortedChildren();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) kids[i]->visit(renderer, world);
     draw(renderer, world, opacity);
     for (; i < kids.size(); ++i) kids[i]->visit(renderer, world);
+    if (layer_) renderer.setLayerScale(outerLayer);
 }
 
 Layer::Layer() {
+    layer_ = true;
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(Director::shared().getWinSize());

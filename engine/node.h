@@ -155,6 +155,7 @@ public:
 private:
     friend class Action;
     friend class Scheduler;
+    friend class Layer;
 
     void insertChild(Node* child, int localZ);
     void sortChildren();
@@ -188,6 +189,7 @@ private:
     Color3B color_ = kWhite;
     bool flippedX_ = false;
     bool internal_ = false;
+    bool layer_ = false;  // its pictures are drawn at its scale (Renderer::layerScale)
 
     std::vector<Ref<TouchListener>> touchListeners_;
     std::vector<Ref<KeyListener>> keyListeners_;

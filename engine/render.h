@@ -27,6 +27,15 @@ public:
     // A screen has gone (its nodes with it), before the next one's first frame: a backend lets go
     // of what it made for pictures nothing holds any more (engine/texture_cache.h).
     virtual void screenChanged() {}
+
+    // The scale of the layer whose nodes are being drawn, from the design frame: a backend may
+    // rasterise a picture at it, so that a picture shown at its own size in a squeezed layer is
+    // copied, not scaled. Node::visit keeps it.
+    Vec2 layerScale() const { return layerScale_; }
+    void setLayerScale(Vec2 scale) { layerScale_ = scale; }
+
+private:
+    Vec2 layerScale_{1, 1};
 };
 
 class NullRenderer : public Renderer {

@@ -3,6 +3,7 @@
 // name SDL.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/assets.h"
@@ -16,8 +17,10 @@ struct SDL_Renderer;
 namespace engine {
 
 // Draws with an SDL_Renderer (hardware or software); the design frame is stretched to the
-// renderer's whole output (exact fit). Does not own the SDL_Renderer.
-std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize);
+// renderer's whole output (exact fit). Does not own the SDL_Renderer. A software renderer that
+// draws into a surface of its own (SDL_CreateSoftwareRenderer) is given that surface's pixel
+// format; a window's is asked of the window.
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize, uint32_t surfaceFormat = 0);
 // Draws with SDL's software renderer into a picture of its own, without a window; its
 // saveScreenshot writes that picture (headless screenshots).
 std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height, Size designSize);

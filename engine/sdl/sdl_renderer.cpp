@@ -271,7 +271,7 @@ void giveLargeBuffersBack() {
 
 }  // namespace
 
-std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize) {
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize, uint32_t) {
     giveLargeBuffersBack();
     return std::make_unique<SdlRenderer>(sdlRenderer, designSize);
 }
