@@ -9,6 +9,7 @@
 #include <map>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -48,10 +49,11 @@ void setImageDecoder(std::unique_ptr<ImageDecoder> decoder) {
     imageDecoder() = decoder ? std::move(decoder) : std::make_unique<NullImageDecoder>();
 }
 
-Image::Image(fs::path path, int width, int height) : path_(std::move(path)), width_(width), height_(height) {}
+Image::Image(fs::path path, int width, int height)
+    : path_(std::move(path)), width_(width), height_(height), rasterWidth_(width), rasterHeight_(height) {}
 
 Image::Image(int width, int height, std::function<std::vector<uint8_t>()> producer)
-    : width_(width), height_(height), producer_(std::move(producer)) {}
+    : width_(width), height_(height), rasterWidth_(width), rasterHeight_(height), producer_(std::move(producer)) {}
 
 Image::~Image() {
     if (name_.empty()) return;
@@ -67,7 +69,7 @@ const std::vector<uint8_t>& Image::pixels() {
         producer_ = nullptr;  // and what it held (a glyph's font) with it
     } else if (!drawablePictureSize(path_, width_, height_)) {
         pixels_.clear();
-    } else if (!imageDecoder()->decode(path_, width_, height_, pixels_)) {
+    } else if (!imageDecoder()->decode(path_, rasterWidth_, rasterHeight_, pixels_)) {
         warnOnce("picture " + quote(path_) + " could not be decoded");
         pixels_.clear();
     }
@@ -90,10 +92,20 @@ void Image::decodeFiles(const std::vector<Image*>& images) {
     for (auto& helper : helpers) helper.join();
 }
 
-void Image::releasePixels() {
-    if (path_.empty()) return;
+void Image::setRasterSize(int width, int height) {
+    if (path_.extension() != ".svg" || width <= 0 || height <= 0 || (width == rasterWidth_ && height == rasterHeight_))
+        return;
+    rasterWidth_ = width;
+    rasterHeight_ = height;
     std::vector<uint8_t>().swap(pixels_);
     decoded_ = false;
+}
+
+std::vector<uint8_t> Image::takePixels() {
+    pixels();
+    if (path_.empty()) return pixels_;
+    decoded_ = false;
+    return std::exchange(pixels_, {});
 }
 
 namespace {

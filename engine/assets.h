@@ -22,10 +22,18 @@ public:
     // An image whose pixels are made once, on first use (a glyph); the producer, and whatever it
     // holds, is let go of then.
     Image(int width, int height, std::function<std::vector<uint8_t>()> producer);
+    // The size layouts, hit tests and dumps use, whatever size the pixels are made at.
     int width() const { return width_; }
     int height() const { return height_; }
     const std::filesystem::path& path() const { return path_; }
-    // RGBA, 8 bits a channel, rows top to bottom; empty when the file does not decode.
+    // The size the pixels are made at: the picture's own, unless a renderer asks for an SVG at the
+    // size it shows it at (it is rasterised there, so drawing it is a copy, not a scaling).
+    int rasterWidth() const { return rasterWidth_; }
+    int rasterHeight() const { return rasterHeight_; }
+    // An SVG file only (other pictures keep their size); pixels made at another size are let go of.
+    void setRasterSize(int width, int height);
+    // RGBA, 8 bits a channel, rows top to bottom, at the raster size; empty when the file does not
+    // decode.
     const std::vector<uint8_t>& pixels();
     // A picture that shows at a moment of its own (a frame of an animation) is made a texture
     // with its screen, so that the frame it first shows in does not wait for it.
@@ -34,9 +42,10 @@ public:
     // Decodes the files of these pictures side by side, each on one thread (a screen's first frame
     // needs them all at once); made pictures (glyphs) are left to make theirs when asked.
     static void decodeFiles(const std::vector<Image*>& images);
-    // Lets a picture file's decoded pixels go once a renderer holds its own copy (they are decoded
-    // again if asked for); a made image keeps its pixels, its producer is gone.
-    void releasePixels();
+    // The pixels for a renderer that keeps its own copy: a picture file hands its decoded pixels
+    // over (they are decoded again if asked for), a made image, which cannot make them again, a
+    // copy of its own.
+    std::vector<uint8_t> takePixels();
 
 private:
     friend class Assets;
@@ -45,6 +54,8 @@ private:
     std::filesystem::path path_;
     int width_;
     int height_;
+    int rasterWidth_;
+    int rasterHeight_;
     std::function<std::vector<uint8_t>()> producer_;
     bool decoded_ = false;
     bool preloaded_ = false;
@@ -99,7 +110,8 @@ std::vector<std::filesystem::path> drawablePictureFiles(const std::filesystem::p
 class ImageDecoder {
 public:
     virtual ~ImageDecoder() = default;
-    // RGBA rows, top to bottom, at the file's own size; false when it cannot.
+    // RGBA rows, top to bottom, at that size (an SVG is rasterised at any size, another picture
+    // only at its own); false when it cannot.
     virtual bool decode(const std::filesystem::path& path, int width, int height, std::vector<uint8_t>& rgba) = 0;
 };
 

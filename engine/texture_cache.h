@@ -35,7 +35,8 @@ public:
         auto it = entries_.find(&image);
         if (it == entries_.end()) {
             Entry entry{Ref<Image>(&image), make(image), 0, screen_};
-            if (entry.texture) entry.bytes = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4;
+            if (entry.texture)
+                entry.bytes = static_cast<size_t>(image.rasterWidth()) * static_cast<size_t>(image.rasterHeight()) * 4;
             bytes_ += entry.bytes;
             it = entries_.emplace(&image, std::move(entry)).first;
         }
@@ -48,6 +49,11 @@ public:
         releaseWhere([](const Entry& e) { return e.image->referenceCount() == 1; });
         releaseWhere([this](const Entry& e) { return bytes_ > budget_ && e.drawnOn != screen_; });
         ++screen_;
+    }
+
+    // Every texture goes (they were made for an output that changed).
+    void clear() {
+        releaseWhere([](const Entry&) { return true; });
     }
 
     bool has(const Image& image) const { return entries_.count(const_cast<Image*>(&image)) != 0; }

@@ -1,8 +1,14 @@
-// The SDL_Renderer backend: pictures become textures on first use and are drawn as textured
-// quads, so rotation and uneven scaling of any parent come out right. Textures go with their
-// screen (engine/texture_cache.h), and the frames of a new screen's animations become textures
-// before its first frame. From a frame's first picture that has no texture yet, the rest of the frame is
-// drawn at its end, once the pictures it needs are decoded side by side.
+// The SDL_Renderer backend. A frame's draws are kept until its end and drawn then:
+// - a picture becomes a texture when first drawn, rasterised at the size its layer shows it (at
+//   most its own), in the pixel layout of the output, so that a picture shown at that size is
+//   copied, the cheapest draw a software renderer has; a picture of one colour is drawn as a
+//   filled rectangle. The pictures of a frame that have no texture yet are decoded side by side,
+//   and the frames of a new screen's animations with them in its first frame.
+// - the leading draws that are the same as the last frame's are composed into one opaque texture
+//   of the output's size, so that a frame starts with one copy of it, until one of them changes.
+// Quads are drawn as textured triangles where they are sheared, so rotation and uneven scaling of
+// any parent come out right. Textures go with their screen (engine/texture_cache.h), and what the
+// screen let go of goes back to the system.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -74,54 +81,146 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
 
 // Room for the textures of a few screens that keep pictures they do not draw.
 constexpr size_t kTextureBudgetBytes = size_t(96) << 20;
+// Fewer leading draws than this are drawn as they come: composing one is no cheaper than drawing it.
+constexpr size_t kLeastComposed = 2;
+
+// What a picture became: a texture of its pixels at the raster size, or, for a picture of one
+// colour, that colour (with a texture of one pixel for the draws that are not upright rectangles).
+struct Raster {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool solid = false;
+    SDL_Color colour{};
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+void destroyRaster(Raster raster) { SDL_DestroyTexture(raster.texture); }
+
+// A draw kept for the end of the frame.
+struct Draw {
+    Ref<Image> image;  // null for a filled rectangle
+    Quad quad;
+    Rect rect;
+    Color3B colour;
+    uint8_t opacity;
+    bool additive;
+
+    bool operator==(const Draw& o) const {
+        if (image.get() != o.image.get() || !(colour == o.colour) || opacity != o.opacity || additive != o.additive)
+            return false;
+        if (!image) return rect.origin == o.rect.origin && rect.size == o.rect.size;
+        for (int i = 0; i < 4; ++i)
+            if (!(quad.corners[i] == o.quad.corners[i])) return false;
+        return quad.u0 == o.quad.u0 && quad.v0 == o.quad.v0 && quad.u1 == o.quad.u1 && quad.v1 == o.quad.v1;
+    }
+};
+
+// How many leading draws two frames share.
+size_t sharedLead(const std::vector<Draw>& a, const std::vector<Draw>& b) {
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+    return n;
+}
+
+// The output's pixel format: the one given, else the window's, else the usual one.
+Uint32 outputFormatOf(SDL_Renderer* renderer, uint32_t given) {
+    if (given != SDL_PIXELFORMAT_UNKNOWN) return given;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (window) format = SDL_GetWindowPixelFormat(window);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+    return format;
+}
+
+// Textures with alpha whose colour bytes lie as the output's do: blending them is the renderer's
+// plain per-pixel loop, and no draw converts.
+Uint32 textureFormatFor(Uint32 output) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    SDL_PixelFormatEnumToMasks(output, &bpp, &r, &g, &b, &a);
+    return r == 0x000000ff ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
+// RGBA bytes turned into the layout of ARGB8888 (BGRA bytes), in place.
+void swapRedAndBlue(std::vector<uint8_t>& px) {
+    for (size_t i = 0; i + 3 < px.size(); i += 4) std::swap(px[i], px[i + 2]);
+}
+
+bool oneColour(const std::vector<uint8_t>& px) {
+    if (px.size() < 4) return false;
+    uint32_t first = 0;
+    std::memcpy(&first, px.data(), 4);
+    for (size_t i = 4; i + 3 < px.size(); i += 4) {
+        uint32_t next = 0;
+        std::memcpy(&next, px.data() + i, 4);
+        if (next != first) return false;
+    }
+    return true;
+}
+
+uint8_t times(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+// Where a quad lands on the output: an upright rectangle, one turned or mirrored, or a sheared one.
+struct Placement {
+    bool empty = false, sheared = false, flip = false;
+    float cx = 0, cy = 0, width = 0, height = 0;
+    double angle = 0;
+    bool upright() const { return !sheared && !flip && angle == 0; }
+};
 
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(SDL_Renderer* r, Size design) : renderer_(r), design_(design) {}
+    SdlRenderer(SDL_Renderer* r, Size design, Uint32 outputFormat)
+        : renderer_(r), design_(design), outputFormat_(outputFormat), textureFormat_(textureFormatFor(outputFormat)) {}
+    ~SdlRenderer() override {
+        if (layers_) SDL_DestroyTexture(layers_);
+    }
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void beginFrame() override {
-        SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        int w = 1, h = 1;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w != outW_ || h != outH_) outputResized(w, h);
+        frame_.clear();
+        frameLayer_.reset();
     }
 
     void drawImage(Image& image, const Quad& q, Color3B tint, uint8_t opacity, bool additive) override {
-        if (!deferred_.empty() || !textures_.has(image)) {
-            deferred_.push_back({Ref<Image>(&image), q, {}, tint, opacity, additive});
-            return;
-        }
-        drawNow(image, q, tint, opacity, additive);
+        if (!frameLayer_) frameLayer_ = layerScale();
+        if (!textures_.has(image)) rasterAtLayer(image, layerScale());
+        frame_.push_back({Ref<Image>(&image), q, {}, tint, opacity, additive});
     }
 
     void fillRect(const Rect& r, Color3B c, uint8_t opacity) override {
-        if (!deferred_.empty()) {
-            deferred_.push_back({nullptr, {}, r, c, opacity, false});
-            return;
-        }
-        fillNow(r, c, opacity);
+        frame_.push_back({nullptr, {}, r, c, opacity, false});
     }
 
     void endFrame() override {
-        if (deferred_.empty()) return;
-        std::vector<Image*> unmade;
-        for (const auto& d : deferred_)
-            if (d.image && !textures_.has(*d.image)) unmade.push_back(d.image.get());
-        Image::decodeFiles(unmade);
-        for (const auto& d : deferred_)
-            d.image ? drawNow(*d.image, d.quad, d.color, d.opacity, d.additive) : fillNow(d.rect, d.color, d.opacity);
-        deferred_.clear();
+        makeTextures();
+        size_t composed = compose();
+        if (composed > 0) {
+            SDL_RenderCopy(renderer_, layers_, nullptr, nullptr);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        for (size_t i = composed; i < frame_.size(); ++i) drawNow(frame_[i]);
+        previous_.swap(frame_);
+        frame_.clear();
     }
 
-    // The textures of the screen that went go (see TextureCache); the pictures to preload that
-    // the new one holds (its animations' frames) are made textures now, decoded side by side.
+    // The textures of the screen that went go (see TextureCache), and the memory they held goes
+    // back to the system; the new screen's animation frames are made textures with its first frame.
     void screenChanged() override {
+        composed_.clear();
+        previous_.clear();
+        frame_.clear();
         textures_.screenChanged();
-        std::vector<Ref<Image>> inUse = Assets::preloadedPictures();
-        std::vector<Image*> unmade;
-        for (const auto& image : inUse)
-            if (!textures_.has(*image)) unmade.push_back(image.get());
-        Image::decodeFiles(unmade);
-        for (Image* image : unmade) textureFor(*image);
+        preloadDue_ = true;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
     }
 
     bool saveScreenshot(const std::filesystem::path& file) override {
@@ -134,22 +233,182 @@ public:
     }
 
 private:
-    // A draw kept for the end of the frame.
-    struct Deferred {
-        Ref<Image> image;  // null for a filled rectangle
-        Quad quad;
-        Rect rect;
-        Color3B color;
-        uint8_t opacity;
-        bool additive;
-    };
+    // Rasters are made for one output size: another size makes them anew.
+    void outputResized(int w, int h) {
+        outW_ = w;
+        outH_ = h;
+        composed_.clear();
+        previous_.clear();
+        textures_.clear();
+        if (layers_) SDL_DestroyTexture(layers_);
+        layers_ = nullptr;
+    }
 
-    void drawNow(Image& image, const Quad& q, Color3B tint, uint8_t opacity, bool additive) {
-        SDL_Texture* tex = textureFor(image);
-        if (!tex) return;
-        SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        if (drawAsRectangle(tex, image, q, tint, opacity)) return;
-        SDL_Color color{tint.r, tint.g, tint.b, opacity};
+    // The size the picture shows at in a layer of that scale, at most its own.
+    void rasterAtLayer(Image& image, Vec2 layer) const {
+        auto shown = [](int own, float scale, int output, float design) {
+            long pixels = std::lround(static_cast<float>(own) * scale * static_cast<float>(output) / design);
+            return static_cast<int>(std::clamp<long>(pixels, 1, own));
+        };
+        image.setRasterSize(shown(image.width(), layer.x, outW_, design_.width),
+                           shown(image.height(), layer.y, outH_, design_.height));
+    }
+
+    // Every picture of the frame has its texture before anything is drawn, and after a screen
+    // change so do the pictures its animations will show (in the layer of its first picture).
+    void makeTextures() {
+        std::vector<Image*> unmade;
+        for (const Draw& d : frame_)
+            if (d.image && !textures_.has(*d.image)) unmade.push_back(d.image.get());
+        std::vector<Ref<Image>> preloaded;
+        if (preloadDue_) {
+            preloaded = Assets::preloadedPictures();
+            for (const auto& image : preloaded) {
+                if (textures_.has(*image)) continue;
+                rasterAtLayer(*image, frameLayer_.value_or(Vec2{1, 1}));
+                unmade.push_back(image.get());
+            }
+            preloadDue_ = false;
+        }
+        if (unmade.empty()) return;
+        Image::decodeFiles(unmade);
+        for (Image* image : unmade) textureFor(*image);
+    }
+
+    Raster textureFor(Image& image) { return textures_.find(image, [this](Image& i) { return makeTexture(i); }); }
+
+    Raster makeTexture(Image& image) {
+        std::vector<uint8_t> px = image.takePixels();
+        Raster raster;
+        raster.width = image.rasterWidth();
+        raster.height = image.rasterHeight();
+        if (px.size() != static_cast<size_t>(raster.width) * static_cast<size_t>(raster.height) * 4) return {};
+        int width = raster.width, height = raster.height;
+        if (oneColour(px)) {
+            raster.solid = true;
+            raster.colour = {px[0], px[1], px[2], px[3]};
+            px.resize(4);
+            width = height = 1;
+        }
+        if (textureFormat_ == SDL_PIXELFORMAT_ARGB8888) swapRedAndBlue(px);
+        raster.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!raster.texture) return {};
+        SDL_UpdateTexture(raster.texture, nullptr, px.data(), width * 4);
+        return raster;
+    }
+
+    // How many of this frame's leading draws the composed texture holds: it is made anew or
+    // further when more of them are as they were in the last frame; 0 when it holds none.
+    size_t compose() {
+        const size_t same = sharedLead(frame_, previous_);
+        size_t kept = composed_.size();
+        if (kept > 0 && sharedLead(frame_, composed_) != kept) kept = 0;
+        if (kept == 0) composed_.clear();
+        if (same < kLeastComposed || same <= kept) return kept;
+        if (!layers_ && !makeLayers()) return 0;
+        SDL_SetRenderTarget(renderer_, layers_);
+        if (kept == 0) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        for (size_t i = kept; i < same; ++i) drawNow(frame_[i]);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        composed_.assign(frame_.begin(), frame_.begin() + static_cast<std::ptrdiff_t>(same));
+        return same;
+    }
+
+    // The composed layers have the output's own format, so that drawing into them is drawing
+    // onto the output and the copy back is exact.
+    bool makeLayers() {
+        if (!SDL_RenderTargetSupported(renderer_)) return false;
+        layers_ = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+        if (!layers_) return false;
+        SDL_SetTextureBlendMode(layers_, SDL_BLENDMODE_NONE);
+        return true;
+    }
+
+    void drawNow(const Draw& d) {
+        if (!d.image) return fillNow(d.rect, d.colour, d.opacity);
+        Raster raster = textureFor(*d.image);
+        if (!raster) return;
+        Placement p = place(d.quad);
+        if (p.empty) return;
+        if (raster.solid && p.upright()) return fillSolid(raster, d, p);
+        SDL_SetTextureBlendMode(raster.texture, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        if (p.sheared) return drawTriangles(raster.texture, d);
+        SDL_Rect src = raster.solid ? SDL_Rect{0, 0, 1, 1} : sourceRect(raster, d.quad);
+        if (src.w <= 0 || src.h <= 0) return;
+        SDL_SetTextureColorMod(raster.texture, d.colour.r, d.colour.g, d.colour.b);
+        SDL_SetTextureAlphaMod(raster.texture, d.opacity);
+        // Shown at the size it was rasterised at: copied, pixel for pixel.
+        if (p.upright() && std::fabs(p.width - static_cast<float>(src.w)) < 0.5f &&
+            std::fabs(p.height - static_cast<float>(src.h)) < 0.5f) {
+            SDL_Rect dst{static_cast<int>(std::lround(p.cx - static_cast<float>(src.w) * 0.5f)),
+                         static_cast<int>(std::lround(p.cy - static_cast<float>(src.h) * 0.5f)), src.w, src.h};
+            SDL_RenderCopy(renderer_, raster.texture, &src, &dst);
+            return;
+        }
+        SDL_FRect dst{p.cx - p.width * 0.5f, p.cy - p.height * 0.5f, p.width, p.height};
+        SDL_RenderCopyExF(renderer_, raster.texture, &src, &dst, p.angle, nullptr,
+                          p.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+
+    // The quad's part of the picture, in the raster's pixels.
+    static SDL_Rect sourceRect(const Raster& raster, const Quad& q) {
+        auto at = [](float f, int size) { return static_cast<int>(std::lround(f * static_cast<float>(size))); };
+        float lo = std::min(q.u0, q.u1), hi = std::max(q.u0, q.u1);
+        return {at(lo, raster.width), at(q.v0, raster.height), at(hi - lo, raster.width), at(q.v1 - q.v0, raster.height)};
+    }
+
+    void fillSolid(const Raster& raster, const Draw& d, const Placement& p) {
+        uint8_t alpha = times(raster.colour.a, d.opacity);
+        if (alpha == 0) return;
+        SDL_FRect rect{p.cx - p.width * 0.5f, p.cy - p.height * 0.5f, p.width, p.height};
+        SDL_SetRenderDrawBlendMode(renderer_, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, times(raster.colour.r, d.colour.r), times(raster.colour.g, d.colour.g),
+                               times(raster.colour.b, d.colour.b), alpha);
+        SDL_RenderFillRectF(renderer_, &rect);
+    }
+
+    void fillNow(const Rect& r, Color3B c, uint8_t opacity) {
+        SDL_FPoint a = toPixels({r.minX(), r.maxY()});
+        SDL_FPoint b = toPixels({r.maxX(), r.minY()});
+        SDL_FRect rect{a.x, a.y, b.x - a.x, b.y - a.y};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, opacity);
+        SDL_RenderFillRectF(renderer_, &rect);
+    }
+
+    // A quad that is a (possibly turned or mirrored) rectangle is drawn as a copy, which every SDL
+    // backend samples exactly; only a sheared quad needs general triangles.
+    Placement place(const Quad& q) const {
+        Placement p;
+        SDL_FPoint p0 = toPixels(q.corners[0]), p1 = toPixels(q.corners[1]), p3 = toPixels(q.corners[3]);
+        float ax = p1.x - p0.x, ay = p1.y - p0.y;  // along the bottom edge
+        float bx = p3.x - p0.x, by = p3.y - p0.y;  // up the left edge
+        p.width = std::hypot(ax, ay);
+        p.height = std::hypot(bx, by);
+        if (p.width < 1e-3f || p.height < 1e-3f) {
+            p.empty = true;
+            return p;
+        }
+        if (std::fabs(ax * bx + ay * by) > 1e-3f * p.width * p.height) {
+            p.sheared = true;
+            return p;
+        }
+        // On screen y points down, so an unmirrored picture has its left edge turning anticlockwise.
+        bool mirrored = ax * by - ay * bx > 0;
+        p.flip = (q.u0 > q.u1) != mirrored;
+        p.cx = (p1.x + p3.x) * 0.5f;
+        p.cy = (p1.y + p3.y) * 0.5f;
+        p.angle = (mirrored ? std::atan2(-ay, -ax) : std::atan2(ay, ax)) * 180.0 / 3.14159265358979323846;
+        if (std::fabs(p.angle) < 1e-3) p.angle = 0;  // float noise of an unturned parent
+        return p;
+    }
+
+    void drawTriangles(SDL_Texture* tex, const Draw& d) {
+        const Quad& q = d.quad;
+        SDL_Color color{d.colour.r, d.colour.g, d.colour.b, d.opacity};
         const float us[4] = {q.u0, q.u1, q.u1, q.u0};
         const float vs[4] = {q.v1, q.v1, q.v0, q.v0};
         SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -164,120 +423,60 @@ private:
         SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
     }
 
-    void fillNow(const Rect& r, Color3B c, uint8_t opacity) {
-        SDL_FPoint a = toPixels({r.minX(), r.maxY()});
-        SDL_FPoint b = toPixels({r.maxX(), r.minY()});
-        SDL_FRect rect{a.x, a.y, b.x - a.x, b.y - a.y};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, opacity);
-        SDL_RenderFillRectF(renderer_, &rect);
-    }
-
-    // A quad that is a (possibly turned or mirrored) rectangle is drawn with RenderCopyEx, which
-    // every SDL backend samples exactly; only skewed quads need general triangles.
-    bool drawAsRectangle(SDL_Texture* tex, Image& image, const Quad& q, Color3B tint, uint8_t opacity) {
-        SDL_FPoint p0 = toPixels(q.corners[0]), p1 = toPixels(q.corners[1]), p3 = toPixels(q.corners[3]);
-        float ax = p1.x - p0.x, ay = p1.y - p0.y;  // along the bottom edge
-        float bx = p3.x - p0.x, by = p3.y - p0.y;  // up the left edge
-        float w = std::hypot(ax, ay), h = std::hypot(bx, by);
-        if (w < 1e-3f || h < 1e-3f) return true;
-        if (std::fabs(ax * bx + ay * by) > 1e-3f * w * h) return false;
-        // On screen y points down, so an unmirrored picture has its left edge turning anticlockwise.
-        bool mirrored = ax * by - ay * bx > 0;
-        float lo = std::min(q.u0, q.u1), hi = std::max(q.u0, q.u1);
-        bool flip = (q.u0 > q.u1) != mirrored;
-        SDL_Rect src{static_cast<int>(std::lround(lo * image.width())), static_cast<int>(std::lround(q.v0 * image.height())),
-                     static_cast<int>(std::lround((hi - lo) * image.width())),
-                     static_cast<int>(std::lround((q.v1 - q.v0) * image.height()))};
-        if (src.w <= 0 || src.h <= 0) return true;
-        float cx = (p1.x + p3.x) * 0.5f, cy = (p1.y + p3.y) * 0.5f;
-        SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-        double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
-        if (mirrored) angle = std::atan2(-ay, -ax) * 180.0 / 3.14159265358979323846;
-        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(tex, opacity);
-        SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        return true;
-    }
-
     SDL_FPoint toPixels(Vec2 p) const {
         return {p.x * static_cast<float>(outW_) / design_.width,
                 static_cast<float>(outH_) - p.y * static_cast<float>(outH_) / design_.height};
     }
 
-    SDL_Texture* textureFor(Image& image) { return textures_.find(image, [this](Image& i) { return makeTexture(i); }); }
-
-    SDL_Texture* makeTexture(Image& image) {
-        const auto& px = image.pixels();
-        if (px.empty()) return nullptr;
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                                 image.width(), image.height());
-        if (!texture) return nullptr;
-        SDL_UpdateTexture(texture, nullptr, px.data(), image.width() * 4);
-        // The texture has its own copy: a full-window picture would otherwise be held twice.
-        image.releasePixels();
-        return texture;
-    }
-
     SDL_Renderer* renderer_;
     Size design_;
-    int outW_ = 1, outH_ = 1;
-    TextureCache<SDL_Texture*> textures_{SDL_DestroyTexture, kTextureBudgetBytes};
-    std::vector<Deferred> deferred_;
+    Uint32 outputFormat_;
+    Uint32 textureFormat_;
+    int outW_ = 0, outH_ = 0;
+    TextureCache<Raster> textures_{destroyRaster, kTextureBudgetBytes};
+    std::vector<Draw> frame_;     // this frame's draws, drawn at its end
+    std::vector<Draw> previous_;  // the last frame's
+    std::vector<Draw> composed_;  // the draws the composed layers hold
+    SDL_Texture* layers_ = nullptr;
+    std::optional<Vec2> frameLayer_;  // the layer of the frame's first picture
+    bool preloadDue_ = true;
+};
+
+// The surface and software renderer an offscreen renderer draws with: a base of it, so that they
+// are made before its textures and go after them.
+struct OffscreenTarget {
+    OffscreenTarget(SDL_Surface* s, SDL_Renderer* r) : surface(s), soft(r) {}
+    ~OffscreenTarget() {
+        SDL_DestroyRenderer(soft);
+        SDL_FreeSurface(surface);
+    }
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    SDL_Surface* surface;
+    SDL_Renderer* soft;
 };
 
 // SDL's software renderer drawing into a picture of its own.
-class OffscreenRenderer : public Renderer {
+class OffscreenRenderer : private OffscreenTarget, public SdlRenderer {
 public:
     OffscreenRenderer(SDL_Surface* target, SDL_Renderer* soft, Size design)
-        : target_(target), soft_(soft), inner_(std::make_unique<SdlRenderer>(soft, design)) {}
-    ~OffscreenRenderer() override {
-        inner_.reset();  // its textures go before the renderer that made them
-        SDL_DestroyRenderer(soft_);
-        SDL_FreeSurface(target_);
-    }
-    OffscreenRenderer(const OffscreenRenderer&) = delete;
-    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+        : OffscreenTarget(target, soft), SdlRenderer(soft, design, target->format->format) {}
 
-    void beginFrame() override { inner_->beginFrame(); }
-    void drawImage(Image& image, const Quad& quad, Color3B tint, uint8_t opacity, bool additive) override {
-        inner_->drawImage(image, quad, tint, opacity, additive);
-    }
-    void fillRect(const Rect& designRect, Color3B color, uint8_t opacity) override {
-        inner_->fillRect(designRect, color, opacity);
-    }
     void endFrame() override {
-        inner_->endFrame();
-        SDL_RenderPresent(soft_);
+        SdlRenderer::endFrame();
+        SDL_RenderPresent(soft);
     }
-    bool saveScreenshot(const std::filesystem::path& file) override { return savePng(target_, file); }
-    void screenChanged() override { inner_->screenChanged(); }
-
-private:
-    SDL_Surface* target_;
-    SDL_Renderer* soft_;
-    std::unique_ptr<SdlRenderer> inner_;
+    bool saveScreenshot(const std::filesystem::path& file) override { return savePng(surface, file); }
 };
-
-// Pictures and textures of a megabyte and more are mapped from the system and given back whole
-// when they go. Left to itself, glibc raises that threshold once such a buffer is freed, and
-// later pictures, decoded on several threads, come from heaps that keep what a screen let go of.
-void giveLargeBuffersBack() {
-#if defined(__GLIBC__)
-    static const bool set = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
-    (void)set;
-#endif
-}
 
 }  // namespace
 
-std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize, uint32_t) {
-    giveLargeBuffersBack();
-    return std::make_unique<SdlRenderer>(sdlRenderer, designSize);
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize, uint32_t surfaceFormat) {
+    return std::make_unique<SdlRenderer>(sdlRenderer, designSize, outputFormatOf(sdlRenderer, surfaceFormat));
 }
 
 std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height, Size designSize) {
-    giveLargeBuffersBack();
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_Renderer* soft = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!soft) {
