@@ -10,10 +10,12 @@ void runWindowLoop(Session& session, ScriptRunner* script, WindowPort& port, std
     FrameSteps steps(step, port.seconds());
     double hostTime = 0;
     while (!quit) {
-        // In the background only the host's clock runs, for a script's next step; without a
-        // script the loop sleeps until an event brings the app back.
-        double wait = session.inBackground() ? (script ? step : -1) : 0;
+        // On screen the loop sleeps until the next step is due (or an event comes). In the
+        // background only the host's clock runs, for a script's next step; without a script the
+        // loop sleeps until an event brings the app back.
+        double wait = session.inBackground() ? (script ? step : -1) : steps.untilNext(port.seconds());
         if (!port.handleEvents(wait)) break;
+        int stepped = 0;
         for (int due = steps.due(port.seconds()); due > 0 && !quit; --due) {
             if (script && !script->poll(hostTime)) {
                 quit = true;
@@ -21,8 +23,10 @@ void runWindowLoop(Session& session, ScriptRunner* script, WindowPort& port, std
             }
             director.step(step);
             hostTime += step;
+            ++stepped;
         }
-        if (!quit && !session.inBackground()) port.drawFrame();
+        // The same moment drawn again would show nothing new.
+        if (!quit && stepped > 0 && !session.inBackground()) port.drawFrame();
     }
     quit = true;
 }

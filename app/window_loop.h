@@ -1,5 +1,7 @@
 // The real-time loop of a windowed run: fixed 1/60 s steps on the game's clock, a frame drawn
-// after them, and in the background no drawing at all, only waiting for the host's events.
+// after the steps of each turn and none in a turn without a step (the loop waits for the next
+// step's time instead), and in the background no drawing at all, only waiting for the host's
+// events.
 #pragma once
 
 #include <atomic>

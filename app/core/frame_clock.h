@@ -11,6 +11,8 @@ public:
     FrameSteps(double step, double now) : step_(step), last_(now) {}
     // The number of steps due at now.
     int due(double now);
+    // The seconds from now until the next step is due (0 when one is due already).
+    double untilNext(double now) const;
 
 private:
     double step_;

@@ -1,5 +1,6 @@
-// The windowed loop: frames are drawn only while the app is on screen; in the background the loop
-// only waits for the host's events (for a script, until its next step is due).
+// The windowed loop: frames are drawn only while the app is on screen and only after a step; the
+// loop waits for the next step rather than drawing the same moment again; in the background it only
+// waits for the host's events (for a script, until its next step is due).
 #include "app/window_loop.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,8 @@
 
 namespace {
 
-// A window whose screen shows a frame every 1/60 s, and whose events come when the test says.
+// A window whose frame takes drawSeconds to draw and show (a screen that waits for its refresh
+// takes 1/60 s), and whose events come when the test says.
 struct Fake_Window : app::WindowPort {
     bool handleEvents(double waitSeconds) override {
         ++calls;
@@ -20,14 +22,19 @@ struct Fake_Window : app::WindowPort {
     double seconds() override { return clock; }
     void drawFrame() override {
         (session->inBackground() ? drawsInBackground : drawsOnScreen) += 1;
-        clock += 1.0 / 60;
+        auto frame = engine::Director::shared().getFrameIndex();
+        if (frame == lastDrawnFrame) ++drawsOfADrawnStep;
+        lastDrawnFrame = frame;
+        clock += drawSeconds;
     }
 
     app::Session* session = nullptr;
     std::function<void(int call, double wait)> onCall;
     int maxCalls = 100000;
+    double drawSeconds = 1.0 / 60;
     double clock = 0;
-    int calls = 0, drawsOnScreen = 0, drawsInBackground = 0, waitsForEvents = 0;
+    int calls = 0, drawsOnScreen = 0, drawsInBackground = 0, waitsForEvents = 0, drawsOfADrawnStep = 0;
+    uint64_t lastDrawnFrame = 0;
 };
 
 struct WindowLoopTest : ::testing::Test {
@@ -67,6 +74,24 @@ TEST_F(WindowLoopTest, WithoutAScriptTheBackgroundWaitsForTheEventThatBringsItBa
     EXPECT_EQ(window.drawsInBackground, 0);
     EXPECT_GT(window.drawsOnScreen, 50);
     EXPECT_TRUE(quit) << "closing the window ends the run";
+}
+
+// A renderer without a refresh to wait for draws in a millisecond: the loop sleeps until each step
+// is due and draws once for it, instead of drawing the same moment again as fast as it can.
+TEST_F(WindowLoopTest, EachFrameShownFollowsAStepAndTheLoopSleepsUntilTheNextOne) {
+    std::string error;
+    auto commands = app::parseScript("wait 2\n", "s.txt", error);
+    ASSERT_TRUE(commands) << error;
+    app::ScriptRunner script(std::move(*commands), app::ScriptHost{});
+    window.drawSeconds = 0.001;
+    const auto firstFrame = engine::Director::shared().getFrameIndex();
+    app::runWindowLoop(session, &script, window, quit);
+    const auto steps = static_cast<int>(engine::Director::shared().getFrameIndex() - firstFrame);
+    EXPECT_NEAR(steps, 120, 2);
+    EXPECT_EQ(window.drawsOfADrawnStep, 0) << "no frame without a step since the last one";
+    EXPECT_NEAR(window.drawsOnScreen, steps, 2);
+    EXPECT_LE(window.calls, steps + 2) << "one wait for each step, not a spin";
+    EXPECT_NEAR(window.clock, 2.0, 0.05);
 }
 
 // The clock the desktop's loop and the browser's frames share: real time in, whole steps out.
