@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "engine/sdl/sdl_backends.h"
+
 namespace bench {
 
 namespace {
@@ -29,15 +31,6 @@ size_t sharedLead(const std::vector<DrawnFrame>& frames) {
         shared = n;
     }
     return shared;
-}
-
-// The texture format with an alpha channel whose colour bytes lie as the target's do, so that
-// blending is the plain per-pixel loop and an opaque copy is a row copy.
-Uint32 alphaFormatLike(Uint32 target) {
-    int bpp = 0;
-    Uint32 r = 0, g = 0, b = 0, a = 0;
-    SDL_PixelFormatEnumToMasks(target, &bpp, &r, &g, &b, &a);
-    return r == 0x000000ff ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
 // The picture file at that size, in that format: an SVG rasterised to fit it (SDL_image keeps
@@ -82,7 +75,7 @@ bool Drawn::operator==(const Drawn& o) const {
 }
 
 PlainFrames::PlainFrames(SDL_Renderer* renderer, Uint32 targetFormat, engine::Size design, std::vector<DrawnFrame> frames)
-    : renderer_(renderer), textureFormat_(alphaFormatLike(targetFormat)), frames_(std::move(frames)) {
+    : renderer_(renderer), textureFormat_(engine::textureFormatMatching(targetFormat)), frames_(std::move(frames)) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     sx_ = static_cast<float>(w) / design.width;

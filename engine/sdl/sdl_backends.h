@@ -21,6 +21,9 @@ namespace engine {
 // draws into a surface of its own (SDL_CreateSoftwareRenderer) is given that surface's pixel
 // format; a window's is asked of the window.
 std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize, uint32_t surfaceFormat = 0);
+// The texture format with alpha whose colour bytes lie as those of that output format do:
+// blending such a texture onto the output is SDL's plain per-pixel loop, with no conversion.
+uint32_t textureFormatMatching(uint32_t outputFormat);
 // Draws with SDL's software renderer into a picture of its own, without a window; its
 // saveScreenshot writes that picture (headless screenshots).
 std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height, Size designSize);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -119,11 +118,14 @@ bool decodeImageFile(const std::filesystem::path& path, int width, int height, s
     SDL_Surface* loaded = loadSized(path, width, height);
     SDL_Surface* surface = loaded ? toRgbaSized(loaded, width, height, path.extension() == ".svg") : nullptr;
     if (!surface) return false;
+    // Row by row, with no pass that zeroes a whole-window buffer first.
     size_t row = static_cast<size_t>(surface->w) * 4;
-    rgba.assign(row * static_cast<size_t>(surface->h), 0);
-    for (int y = 0; y < surface->h; ++y)
-        std::memcpy(rgba.data() + row * static_cast<size_t>(y),
-                    static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch, row);
+    rgba.clear();
+    rgba.reserve(row * static_cast<size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* from = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        rgba.insert(rgba.end(), from, from + row);
+    }
     SDL_FreeSurface(surface);
     return true;
 }

@@ -81,6 +81,8 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
 
 // Room for the textures of a few screens that keep pictures they do not draw.
 constexpr size_t kTextureBudgetBytes = size_t(96) << 20;
+// Decoding this much leaves buffers worth giving back to the system.
+constexpr size_t kGiveBackBytes = size_t(1) << 20;
 // Fewer leading draws than this are drawn as they come: composing one is no cheaper than drawing it.
 constexpr size_t kLeastComposed = 2;
 
@@ -132,15 +134,6 @@ Uint32 outputFormatOf(SDL_Renderer* renderer, uint32_t given) {
     return format;
 }
 
-// Textures with alpha whose colour bytes lie as the output's do: blending them is the renderer's
-// plain per-pixel loop, and no draw converts.
-Uint32 textureFormatFor(Uint32 output) {
-    int bpp = 0;
-    Uint32 r = 0, g = 0, b = 0, a = 0;
-    SDL_PixelFormatEnumToMasks(output, &bpp, &r, &g, &b, &a);
-    return r == 0x000000ff ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
-}
-
 // RGBA bytes turned into the layout of ARGB8888 (BGRA bytes), in place.
 void swapRedAndBlue(std::vector<uint8_t>& px) {
     for (size_t i = 0; i + 3 < px.size(); i += 4) std::swap(px[i], px[i + 2]);
@@ -171,7 +164,7 @@ struct Placement {
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* r, Size design, Uint32 outputFormat)
-        : renderer_(r), design_(design), outputFormat_(outputFormat), textureFormat_(textureFormatFor(outputFormat)) {}
+        : renderer_(r), design_(design), outputFormat_(outputFormat), textureFormat_(textureFormatMatching(outputFormat)) {}
     ~SdlRenderer() override {
         if (layers_) SDL_DestroyTexture(layers_);
     }
@@ -208,19 +201,20 @@ public:
         for (size_t i = composed; i < frame_.size(); ++i) drawNow(frame_[i]);
         previous_.swap(frame_);
         frame_.clear();
+        if (giveBackDue_) giveMemoryBack();
+        giveBackDue_ = false;
     }
 
-    // The textures of the screen that went go (see TextureCache), and the memory they held goes
-    // back to the system; the new screen's animation frames are made textures with its first frame.
+    // The textures of the screen that went go (see TextureCache); the new screen's animation
+    // frames are made textures with its first frame, after which the memory both let go of goes
+    // back to the system.
     void screenChanged() override {
         composed_.clear();
         previous_.clear();
         frame_.clear();
         textures_.screenChanged();
         preloadDue_ = true;
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
+        giveBackDue_ = true;
     }
 
     bool saveScreenshot(const std::filesystem::path& file) override {
@@ -233,6 +227,12 @@ public:
     }
 
 private:
+    static void giveMemoryBack() {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+
     // Rasters are made for one output size: another size makes them anew.
     void outputResized(int w, int h) {
         outW_ = w;
@@ -272,7 +272,12 @@ private:
         }
         if (unmade.empty()) return;
         Image::decodeFiles(unmade);
-        for (Image* image : unmade) textureFor(*image);
+        size_t decoded = 0;
+        for (Image* image : unmade) {
+            textureFor(*image);
+            decoded += static_cast<size_t>(image->rasterWidth()) * static_cast<size_t>(image->rasterHeight()) * 4;
+        }
+        if (decoded >= kGiveBackBytes) giveBackDue_ = true;
     }
 
     Raster textureFor(Image& image) { return textures_.find(image, [this](Image& i) { return makeTexture(i); }); }
@@ -440,6 +445,7 @@ private:
     SDL_Texture* layers_ = nullptr;
     std::optional<Vec2> frameLayer_;  // the layer of the frame's first picture
     bool preloadDue_ = true;
+    bool giveBackDue_ = false;
 };
 
 // The surface and software renderer an offscreen renderer draws with: a base of it, so that they
@@ -470,13 +476,32 @@ public:
     bool saveScreenshot(const std::filesystem::path& file) override { return savePng(surface, file); }
 };
 
+// Pictures are decoded on several threads, and glibc gives each its own heap, whose free top it
+// keeps however much it holds; with one heap for all, what a screen and its decoding let go of is
+// given back whole (malloc_trim), while the renderer's temporary surfaces still reuse the heap.
+void oneHeapForAllThreads() {
+#if defined(__GLIBC__)
+    static const bool set = mallopt(M_ARENA_MAX, 1) == 1;
+    (void)set;
+#endif
+}
+
 }  // namespace
 
+uint32_t textureFormatMatching(uint32_t outputFormat) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    SDL_PixelFormatEnumToMasks(outputFormat, &bpp, &r, &g, &b, &a);
+    return r == 0x000000ff ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 std::unique_ptr<Renderer> createSdlRenderer(SDL_Renderer* sdlRenderer, Size designSize, uint32_t surfaceFormat) {
+    oneHeapForAllThreads();
     return std::make_unique<SdlRenderer>(sdlRenderer, designSize, outputFormatOf(sdlRenderer, surfaceFormat));
 }
 
 std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height, Size designSize) {
+    oneHeapForAllThreads();
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_Renderer* soft = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!soft) {
