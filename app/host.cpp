@@ -192,6 +192,9 @@ class Window {
 public:
     Window() {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // The software renderer's frames go to the window as they are, not through an OpenGL
+        // texture that a machine without a GPU would draw in software once more.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_ = SDL_CreateWindow("Island Survival", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                    kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return;
