@@ -1,5 +1,6 @@
 #include "bench/full_game.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -10,13 +11,11 @@
 #include "engine/input.h"
 #include "engine/render.h"
 #include "game/globals.h"
+#include "game/screen_map.h"
 
 namespace bench {
 
 namespace {
-
-// Every day before the tsunami's.
-constexpr int kDays = 29;
 
 // The game played as a player plays it, frame by frame, drawn when asked; it notes every screen
 // that ran and whether each one it waited for came.
@@ -59,11 +58,17 @@ public:
         note();
     }
 
-    const std::string& failure() const { return failure_; }
-    size_t screensSeen() const { return seen_.size(); }
+    // The first thing that went wrong, else the screens that never showed; empty when all went well.
+    std::string failure() const {
+        if (!failure_.empty()) return failure_;
+        std::string unseen;
+        for (Screen_Id screen : kScreens)
+            if (!seen_.count(Screen_Name(screen))) unseen += std::string(unseen.empty() ? "" : ", ") + Screen_Name(screen);
+        return unseen.empty() ? unseen : "never shown: " + unseen;
+    }
 
 private:
-    // The first thing that went wrong, and where: the rest of the run goes on regardless.
+    // Notes the first thing that went wrong, and where; the rest of the run goes on regardless.
     void fail(const std::string& what) {
         if (!failure_.empty()) return;
         auto* scene = engine::Director::shared().getRunningScene();
@@ -183,7 +188,7 @@ const std::vector<std::function<void(Player&)>>& Tasks() {
 
 }  // namespace
 
-FullGame PlayFullGame(uint32_t seed, engine::Renderer* renderer, int drawEvery) {
+FullGame PlayFullGame(uint32_t seed, int days, engine::Renderer* renderer, int drawEvery) {
     GameRun run(seed);
     Player p(renderer, drawEvery);
     auto& director = engine::Director::shared();
@@ -204,7 +209,7 @@ FullGame PlayFullGame(uint32_t seed, engine::Renderer* renderer, int drawEvery) 
     p.tap("Info_Close");
     p.play(2);
     Save_Key(Key::MiniGame, true);
-    for (int day = 1; day <= kDays; ++day) {
+    for (int day = 1; day <= std::min(days, kFullGameDays); ++day) {
         DayCNT = day;
         Save_Global(DayCNT, Flush::No);
         TopUpStocks();
@@ -240,10 +245,7 @@ FullGame PlayFullGame(uint32_t seed, engine::Renderer* renderer, int drawEvery) 
     p.tap("Home_Button");
     p.until("Main_Screen", 2);
     p.play(2);
-    FullGame game{director.getTime() - start, p.failure()};
-    if (game.failure.empty() && p.screensSeen() != static_cast<size_t>(kScreenCount))
-        game.failure = std::to_string(p.screensSeen()) + " of the " + std::to_string(kScreenCount) + " screens shown";
-    return game;
+    return {director.getTime() - start, p.failure()};
 }
 
 }  // namespace bench

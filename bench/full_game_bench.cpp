@@ -11,7 +11,7 @@ namespace {
 void BM_FullGame(benchmark::State& state) {
     double virtualSeconds = 0;
     for (auto _ : state) {
-        auto game = bench::PlayFullGame(1);
+        auto game = bench::PlayFullGame(1, bench::kFullGameDays);
         if (!game.failure.empty()) return state.SkipWithError(game.failure.c_str());
         virtualSeconds = game.virtualSeconds;
     }

@@ -93,15 +93,18 @@ void printFigure(const bench::Figure& f, double value) {
                 f.goal.met(value) ? "" : "   MISSED");
 }
 
-// The full game as ./run callgrind counts it: undrawn, or every kDrawnFullGameEvery-th frame drawn
-// into the software target (a drawn frame is a thousand times the work of a step).
-constexpr int kDrawnFullGameEvery = 30;
+// The full game as ./run callgrind counts it: undrawn, or drawn into the software target for a
+// shorter month (each task once, every kDrawnEvery-th frame: a screen's first frame, which decodes
+// its pictures, costs a thousand steps).
+constexpr int kDrawnDays = 8;
+constexpr int kDrawnEvery = 10;
 
 int FullGameMain(bool drawn) {
     bench::SoftwareTarget target;
     auto renderer = drawn && target.renderer() ? target.engineRenderer() : nullptr;
     if (drawn && !renderer) return 1;
-    auto game = bench::PlayFullGame(1, renderer.get(), kDrawnFullGameEvery);
+    auto game = drawn ? bench::PlayFullGame(1, kDrawnDays, renderer.get(), kDrawnEvery)
+                      : bench::PlayFullGame(1, bench::kFullGameDays);
     if (game.failure.empty()) return 0;
     std::fprintf(stderr, "engine_bench: the full game did not play as scripted: %s\n", game.failure.c_str());
     return 1;

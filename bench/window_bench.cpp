@@ -1,9 +1,9 @@
 // The game in a window on the software renderer, as a player without a GPU has it: the frames it
-// shows a second and the cores it keeps busy, on the island in the rain at night and on the main
-// menu. Each run is the real binary in an X server of its own (Xvfb), with SDL's software renderer
+// shows a second and the cores it keeps busy, on the island in the rain at night, on the main menu
+// and on a screen where nothing moves. Each run is the real binary in an X server of its own (Xvfb), with SDL's software renderer
 // and no sound, played by a script; a preloaded library counts its presents
 // (bench/window/present_counter.c) and the kernel its CPU time, both read at the two moments the
-// script marks with a dump, ten seconds apart.
+// script marks with a dump.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,8 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr double kMeasuredSeconds = 10;
 
 // Xvfb on a display it picks itself, for as long as the benchmarks run.
 class XServer {
@@ -57,19 +55,27 @@ const std::string& Display() {
 struct WindowRow {
     const char* name;
     uint32_t seed;
-    std::vector<engine::SettingsStore::Entry> store;  // the saved game it starts from
+    std::vector<engine::SettingsStore::Entry> store;  // the saved game it starts from (none: a first launch)
     const char* toReach;                             // script lines up to the measured state
     std::vector<std::string> mustShow;               // dump lines of that state
+    double seconds;                                  // measured
+    double mostCores;                                // the goal
 };
+
+// Every frame shown at the game's 60 steps a second, the last one's rounding aside.
+constexpr double kLeastFps = 59.5;
 
 const std::vector<WindowRow>& Rows() {
     static const std::vector<WindowRow> rows = {
         // Rain and night on the island (the seed draws both on day 8).
         {"island", 1, {{"IG_FirstTimeLaunch", true}, {"ILG_InstructionDone", true}, {"ILG_Day", 8}},
          "until Main_Screen 60\nwait 6\ntap Play_Button\nuntil Play_Area 2\nwait 3\n",
-         {"Night_Overlay visible=1", "Rain_Sprite visible=1"}},
+         {"Night_Overlay visible=1", "Rain_Sprite visible=1"}, 10, 1},
+        // Its fish swim and its play button beats.
         {"main_menu", 1, {{"IG_FirstTimeLaunch", true}, {"ILG_InstructionDone", true}}, "until Main_Screen 60\nwait 6\n",
-         {"node Main_Screen/"}},
+         {"node Main_Screen/"}, 10, 0.5},
+        // The splash of a first launch, still for its two seconds.
+        {"static", 1, {}, "wait 0.3\n", {"node Splace_Screen/"}, 1.5, 0.15},
     };
     return rows;
 }
@@ -120,7 +126,7 @@ public:
                 std::visit([&store, &key = key](auto v) { Set(store, key, v); }, value);
             store.syncNow();
         }
-        std::ofstream(dir_ / "script.txt") << row.toReach << "dump\nwait " << kMeasuredSeconds << "\ndump\nquit\n";
+        std::ofstream(dir_ / "script.txt") << row.toReach << "dump\nwait " << row.seconds << "\ndump\nquit\n";
     }
     ~RunFolder() {
         std::error_code ec;
@@ -183,19 +189,16 @@ bench::FigureValue Counter(const WindowRow& row, const char* counter) {
 }
 
 const bool registered = [] {
-    for (const WindowRow& row : Rows())
+    for (const WindowRow& row : Rows()) {
         benchmark::RegisterBenchmark(Name(row).c_str(), BM_Window, row)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-    const WindowRow& island = Rows()[0];
-    const WindowRow& menu = Rows()[1];
-    bench::AddFigures{
-        {"window_island_fps", bench::atLeast(60), Counter(island, "fps")},
-        {"window_island_cores", bench::atMost(1), Counter(island, "cores")},
-        {"window_main_menu_fps", bench::atLeast(60), Counter(menu, "fps")},
-        {"window_main_menu_cores", bench::atMost(0.25), Counter(menu, "cores")},
-    };
+        bench::AddFigures{
+            {std::string("window_") + row.name + "_fps", bench::atLeast(kLeastFps), Counter(row, "fps")},
+            {std::string("window_") + row.name + "_cores", bench::atMost(row.mostCores), Counter(row, "cores")},
+        };
+    }
     return true;
 }();
 
