@@ -233,13 +233,15 @@ private:
 #endif
     }
 
-    // Rasters are made for one output size: another size makes them anew.
+    // Rasters are made for one output size: another size makes them anew, the animations' frames
+    // with the next frame.
     void outputResized(int w, int h) {
         outW_ = w;
         outH_ = h;
         composed_.clear();
         previous_.clear();
         textures_.clear();
+        preloadDue_ = true;
         if (layers_) SDL_DestroyTexture(layers_);
         layers_ = nullptr;
     }
