@@ -16,6 +16,7 @@
 #include "app/asset_folder.h"
 #include "app/core/dump.h"
 #include "app/core/game_input.h"
+#include "app/core/language.h"
 #include "app/core/options.h"
 #include "app/core/recorder.h"
 #include "app/core/script.h"
@@ -146,6 +147,9 @@ LaunchSettings launchSettings(const Options& options, HostServices& host, std::u
     settings.particles = engine::createXmlParticleFileReader();
     settings.audio = std::move(audio);
     settings.host = &host;
+    // A headless run is a test's: it plays in English unless told, so it traces alike everywhere.
+    settings.language = chooseLanguage(options.language, options.headless ? std::vector<std::string>{}
+                                                                           : environmentLanguages());
     return settings;
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/translation.h"
 
 namespace engine {
 
@@ -246,7 +247,9 @@ const PictureFile& pictureFile(const std::string& name) {
     auto& files = pictureFiles();
     if (auto it = files.find(name); it != files.end()) return it->second;
     PictureFile file;
-    file.path = firstExisting(Assets::root() / "pictures", name, {".svg"});
+    const fs::path pictures = Assets::root() / "pictures";
+    if (!language().empty()) file.path = firstExisting(pictures / language(), name, {".svg"});
+    if (file.path.empty()) file.path = firstExisting(pictures, name, {".svg"});
     if (file.path.empty()) {
         noteMissing("picture", name);
     } else if (!readImageSize(file.path, file.width, file.height)) {
@@ -282,6 +285,24 @@ fs::path Assets::particlePath(const std::string& name) {
     fs::path file = firstExisting(root() / "particles", name, {});
     if (file.empty()) noteMissing("particle file", name);
     return file;
+}
+
+fs::path Assets::catalogPath(const std::string& code) {
+    std::error_code ec;
+    if (code.empty() || code.find_first_of("/\\.") != std::string::npos) return {};
+    fs::path file = root() / "locale" / (code + ".mo");
+    return fs::is_regular_file(file, ec) ? file : fs::path();
+}
+
+std::vector<std::string> Assets::catalogNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(root() / "locale", ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& file = it->path();
+        if (file.extension() == ".mo" && it->is_regular_file(ec)) names.push_back(file.stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 fs::path Assets::fontPath(const std::string& name) {

@@ -67,7 +67,8 @@ public:
     static void setRoot(const std::filesystem::path& root);
     static const std::filesystem::path& root();
 
-    // "X.png" is found as pictures/X.png or pictures/X.svg. Null (and one warning) when missing.
+    // "X.png" is found as pictures/X.png or pictures/X.svg, in a language other than English
+    // first in that language's folder (pictures/de/X.svg). Null (and one warning) when missing.
     // A picture is the same one while anything holds it (a sprite, an animation, a renderer's
     // texture), and goes when the last holder lets go.
     static Ref<Image> picture(const std::string& name);
@@ -77,6 +78,10 @@ public:
     static std::filesystem::path particlePath(const std::string& name);
     // The game's font names mapped to installed font files; empty when none is installed.
     static std::filesystem::path fontPath(const std::string& name);
+    // A language's compiled catalogue, locale/CODE.mo under the root; empty when there is none.
+    static std::filesystem::path catalogPath(const std::string& code);
+    // The languages that have a catalogue ("de", "pt_BR"), sorted.
+    static std::vector<std::string> catalogNames();
 
     // Every picture something holds now that is to be preloaded (see Image::setPreloaded).
     static std::vector<Ref<Image>> preloadedPictures();

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -216,4 +218,23 @@ std::string Format_Number(const char* pattern, T value) {
 }  // namespace
 
 std::string Format(const char* pattern, int value) { return Format_Number(pattern, value); }
-std::string Format(const char* pattern, double value) { return Format_Number(pattern, value); }
+std::string Format(const char* pattern, double value) {
+    // TRANSLATORS: the decimal separator of the numbers shown ("2.5 Liters").
+    const char* point = trc("number", ".");
+    if (std::strcmp(point, ".") == 0) return Format_Number(pattern, value);
+    // Only the number's own point changes: the words around it keep theirs.
+    std::string_view text(pattern);
+    size_t start = 0;
+    while ((start = text.find('%', start)) != std::string_view::npos && text.substr(start, 2) == "%%") start += 2;
+    if (start == std::string_view::npos) return Format_Number(pattern, value);
+    size_t end = text.find_first_of("aAeEfFgG", start);
+    if (end == std::string_view::npos) return Format_Number(pattern, value);
+    std::string number = Format_Number(std::string(text.substr(start, end - start + 1)).c_str(), value);
+    if (size_t at = number.find('.'); at != std::string::npos) number.replace(at, 1, point);
+    auto words = [](std::string_view part) {
+        std::string out(part);
+        for (size_t at = out.find("%%"); at != std::string::npos; at = out.find("%%", at + 1)) out.erase(at, 1);
+        return out;
+    };
+    return words(text.substr(0, start)) + number + words(text.substr(end + 1));
+}

@@ -15,6 +15,7 @@
 #include "engine/label.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "game/screen_map.h"
 
 class Hand_Indication;
@@ -198,5 +199,6 @@ public:
 
 // "%d"-style formatting of one number into a name or text.
 std::string Format(const char* pattern, int value);
-// "%.1f"-style formatting of one number (kilograms, litres).
+// "%.1f"-style formatting of one number (kilograms, litres), with the decimal separator of the
+// player's language.
 std::string Format(const char* pattern, double value);

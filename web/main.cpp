@@ -4,7 +4,10 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "app/core/dump.h"
 #include "app/core/frame_clock.h"
 #include "app/core/game_input.h"
+#include "app/core/language.h"
 #include "app/core/options.h"
 #include "app/core/session.h"
 #include "engine/assets.h"
@@ -41,6 +45,25 @@ EM_JS(void, island_announce, (const char* text), {
     console.log("island: " + line);
     if (Module.onIslandEvent) Module.onIslandEvent(line);
 });
+
+// navigator.languages, the player's languages in the browser's order, one a line.
+EM_JS(char*, island_browser_languages, (), {
+    const list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
+    return stringToNewUTF8(list.join("\n"));
+});
+
+std::vector<std::string> browserLanguages() {
+    char* text = island_browser_languages();
+    std::vector<std::string> languages;
+    std::string all = text;
+    std::free(text);
+    for (size_t start = 0; start < all.size();) {
+        size_t end = std::min(all.find('\n', start), all.size());
+        if (end > start) languages.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return languages;
+}
 
 struct Host {
     std::unique_ptr<app::Session> session;
@@ -121,6 +144,9 @@ void start() {
     settings.particles = engine::createWebParticleFileReader();
     settings.audio = engine::createWebAudioBackend();
     settings.host = &hostServices();
+    // A scripted run is a test's: English unless told, as the desktop's headless run.
+    settings.language = app::chooseLanguage(h.options.language, h.options.script ? std::vector<std::string>{}
+                                                                                  : browserLanguages());
     h.session = std::make_unique<app::Session>(std::move(settings));
     h.input = std::make_unique<app::GameInput>(*h.session, nullptr);
     h.renderer = engine::createWebRenderer(engine::Director::shared().getWinSize());

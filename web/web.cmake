@@ -35,10 +35,12 @@ file(GLOB ISLAND_WEB_HOST_SOURCES CONFIGURE_DEPENDS web/*.cpp)
 
 add_executable(island_web ${ISLAND_WEB_HOST_SOURCES})
 target_link_libraries(island_web PRIVATE app_core engine_web)
+add_dependencies(island_web catalogs)
 set_target_properties(island_web PROPERTIES OUTPUT_NAME island SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${ISLAND_PAGE_DIR}
-                                            LINK_DEPENDS "${ISLAND_WEB_JS_LIBRARIES};${ISLAND_ASSET_FILES}")
+                                            LINK_DEPENDS "${ISLAND_WEB_JS_LIBRARIES};${ISLAND_ASSET_FILES};${ISLAND_CATALOG_FILES}")
 # SHELL: keeps each repeated option with its argument (CMake folds repeated options).
-set(ISLAND_PRELOAD "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+set(ISLAND_PRELOAD "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+                   "SHELL:--preload-file ${ISLAND_CATALOG_BUILD_DIR}@${ISLAND_ASSET_DIR}/locale")
 foreach(font IN LISTS ISLAND_FONT_FILES)
   list(APPEND ISLAND_PRELOAD "SHELL:--preload-file ${font}@${font}")
 endforeach()

@@ -98,6 +98,7 @@ std::optional<PageOptions> readPageOptions(std::string& error) {
         else std::fprintf(stderr, "island: %s; the game runs unseeded\n", why.c_str());
     }
     if (auto trace = pageParameter("trace")) options.trace = *trace != "0";
+    if (auto language = pageParameter("lang")) options.language = *language;
     if (auto script = pageParameter("script")) {
         options.script = app::parseScript(*script, "script", error);
         if (!options.script) return std::nullopt;

@@ -1,6 +1,7 @@
-// The page's test mode, read from its address: ?seed=N seeds the run, ?trace=1 prints the event
-// trace on the console, ?script=TEXT plays a script of the desktop's --script format on the virtual
-// clock instead of the player's input. With a script the run is the desktop's headless run: the
+// The page's options, read from its address: ?lang=CODE picks the language, as the desktop's --lang.
+// Its test mode: ?seed=N seeds the run, ?trace=1 prints the event trace on the console,
+// ?script=TEXT plays a script of the desktop's --script format on the virtual clock instead of the
+// player's input. With a script the run is the desktop's headless run: the
 // same seed and the same script give the same trace. A test also asks the page where a node is
 // and what a frame costs (window.island).
 #pragma once
@@ -19,6 +20,7 @@ struct PageOptions {
     std::optional<uint32_t> seed;  // none: a different run every load
     bool trace = false;
     std::optional<std::vector<app::Command>> script;  // none: the player plays
+    std::optional<std::string> language;  // ?lang=CODE, as the desktop's --lang
 };
 
 // Reads the page's address. A bad seed is said on the console and the run goes on unseeded; on a

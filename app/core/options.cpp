@@ -10,6 +10,7 @@ namespace app {
 std::string usageText(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--seed N] [--store PATH] [--script FILE] [--record FILE] [--trace]\n"
+           "       " + std::string(program.size(), ' ') + " [--lang CODE]\n"
            "       " + program + " --help | --version\n"
            "  --headless     no window, no audio device; runs the script on the virtual clock as fast as it can\n"
            "                 (needs --script)\n"
@@ -19,6 +20,8 @@ std::string usageText(const std::string& program) {
            "  --record FILE  writes the game played in the window as a script that replays it, its seed\n"
            "                 on the first line (a random one without --seed)\n"
            "  --trace        one line per event on stdout, stamped with the virtual time\n"
+           "  --lang CODE    plays in that language (de, es, fr, pt-BR or en); without it the window follows\n"
+           "                 LANGUAGE, LC_ALL, LC_MESSAGES and LANG, and --headless plays in English\n"
            "  --help         prints this and exits\n"
            "  --version      prints the game's version and exits\n";
 }
@@ -62,6 +65,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("a file path");
             if (!v) return std::nullopt;
             o.scriptPath = *v;
+        } else if (a == "--lang") {
+            const std::string* v = value("a language code such as de");
+            if (!v) return std::nullopt;
+            o.language = *v;
         } else if (a == "--record") {
             const std::string* v = value("a file path");
             if (!v) return std::nullopt;

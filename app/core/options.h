@@ -15,6 +15,7 @@ struct Options {
     std::string scriptPath;
     std::string recordPath;
     bool trace = false;
+    std::optional<std::string> language;  // --lang: none, the environment's (English headless)
     bool help = false;
     bool version = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/font.h"
 #include "engine/launch.h"
 #include "engine/store.h"
+#include "engine/translation.h"
 #include "game/app_delegate.h"
 #include "game/globals.h"
 
@@ -12,6 +13,7 @@ namespace app {
 Session::Session(LaunchSettings settings) {
     engine::resetForLaunch(settings.seed);
     Reset_Globals_For_Launch();
+    engine::setLanguage(settings.language);
     engine::setImageDecoder(std::move(settings.images));
     engine::setFontLoader(std::move(settings.fonts));
     engine::setParticleFileReader(std::move(settings.particles));
@@ -28,6 +30,7 @@ Session::~Session() {
     engine::SettingsStore::install(nullptr);
     engine::Audio::shared().setBackend(nullptr);
     engine::Font::clearCache();
+    engine::setLanguage("");
 }
 
 // A finger on the screen when the app leaves it is a touch cut short, as on the phone.

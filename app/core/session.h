@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/application.h"
 #include "engine/assets.h"
@@ -29,6 +30,7 @@ struct LaunchSettings {
     std::unique_ptr<engine::ParticleFileReader> particles;  // none: particle effects emit nothing
     std::unique_ptr<engine::AudioBackend> audio;   // none: plays nothing
     HostServices* host = nullptr;                  // not owned; must outlive the session
+    std::string language;                          // a catalogue name ("de"); empty: English
 };
 
 class Session {

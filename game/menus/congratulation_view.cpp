@@ -13,9 +13,9 @@ namespace {
 
 // Coins earned are the days survived; day 1 has survived none.
 std::string Result_Text() {
-    const char* pattern =
-        DayCNT == 2 ? "You've survived %d day \n and Earned %d" : "You've survived %d days \n and Earned %d";
     int days = DayCNT - 1;
+    const char* pattern = trn("You've survived %d day \n and Earned %d", "You've survived %d days \n and Earned %d",
+                              static_cast<unsigned long>(days));
     char text[128];
     std::snprintf(text, sizeof text, pattern, days, days);
     return text;

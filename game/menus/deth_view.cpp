@@ -37,11 +37,11 @@ bool Deth_View::init() {
 }
 
 void Deth_View::Fill_Deth_Texts() {
-    Deth_Texts[3] = "You died of dehydration. Keep enough water to stay alive.";
-    Deth_Texts[4] = "You died of a shark attack. Make wise decisions to collect enough logs.";
-    Deth_Texts[5] = "Your protective fire extinguished and you died by animal attack.";
-    Deth_Texts[6] = "You died of bad health. Next time take rest while you do tasks.";
-    Deth_Texts[8] = "You died of hunger. Catch enough fish to stay alive.";
+    Deth_Texts[3] = tr("You died of dehydration. Keep enough water to stay alive.");
+    Deth_Texts[4] = tr("You died of a shark attack. Make wise decisions to collect enough logs.");
+    Deth_Texts[5] = tr("Your protective fire extinguished and you died by animal attack.");
+    Deth_Texts[6] = tr("You died of bad health. Next time take rest while you do tasks.");
+    Deth_Texts[8] = tr("You died of hunger. Catch enough fish to stay alive.");
 }
 
 // The meter deaths carry their reason in the type; other callers (the shark, type 4 with reason 4)

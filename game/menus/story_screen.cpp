@@ -17,7 +17,7 @@ Ref<Action> Play_Forever(const char* framePattern, int last) {
 
 void Story_Screen::Begin_Story(const Story_Caption& caption) {
     Caption = caption;
-    auto label = Label::create(caption.Text, "OptimusPrinceps.ttf", caption.Size);
+    auto label = Label::create(tr(caption.Text), "OptimusPrinceps.ttf", caption.Size);
     label->setPosition(Design(caption.At.x, caption.At.y));
     label->setDimensions(caption.Width, 0);
     label->setAlignment(TextAlign::Center);
@@ -29,7 +29,7 @@ void Story_Screen::Begin_Story(const Story_Caption& caption) {
     Skip_Button->setPosition(Design(941, 160));
     Button_Scaled(Skip_Button);
     Size size = Skip_Button->getContentSize();
-    Skip_Label = Add(Label::create("Skip", "BradBunR.ttf", 50), "Skip_Label", 0, Skip_Button);
+    Skip_Label = Add(Label::create(tr("Skip"), "BradBunR.ttf", 50), "Skip_Label", 0, Skip_Button);
     Skip_Label->setPosition(size.width * 0.5f, size.height * 0.5f);
     // Skipping is only offered once the whole story has been seen.
     Skip_Button->setVisible(Read_Key(Key::Story));

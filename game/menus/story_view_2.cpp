@@ -22,8 +22,8 @@ bool Story_View_2::init() {
     Window_Scaled(Storm_Sprite);
     Storm_Sprite->setAnchorPoint({0.5f, 0});
 
-    Begin_Story({"THIS SHIP WAS  CAUGHT IN A HEAVY THUNDER STORM.\nJACK FELT OF NO CHANCE OF SURVIVING THE STORM.", 30,
-                 {512, 726}, 900, Screen_Id::Story_View_3});
+    Begin_Story({trMark("THIS SHIP WAS  CAUGHT IN A HEAVY THUNDER STORM.\nJACK FELT OF NO CHANCE OF SURVIVING THE STORM."),
+                 30, {512, 726}, 900, Screen_Id::Story_View_3});
     return true;
 }
 

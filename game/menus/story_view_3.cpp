@@ -29,7 +29,7 @@ bool Story_View_3::init() {
     Swim_UpPart->setPosition(Centre());
     Window_Scaled(Swim_UpPart);
 
-    Begin_Story({"JACK KEPT SWIMMING FOR HOURS TO REACH SHORE.", 30, {512, 730}, 900, Screen_Id::Story_View_4});
+    Begin_Story({trMark("JACK KEPT SWIMMING FOR HOURS TO REACH SHORE."), 30, {512, 730}, 900, Screen_Id::Story_View_4});
     return true;
 }
 

@@ -14,9 +14,9 @@ bool Story_View_4::init() {
     Fish_Left = Add_Jumping_Fish("IG_SV_Fish_5.png", "Fish_Left", Design(76, 369), 1);
     Fish_Right = Add_Jumping_Fish("IG_SV_Fish_5.png", "Fish_Right", Design(880, 499), 2);
 
-    Begin_Story({"JACK LANDED UPON A LONELY ISLAND.HE MUST SURVIVE THE PLACE WITH \n HIS SKILLS, HUNTING AND MANAGING "
-                 "LIMITED RESOURCES.\n KEEP HIM ALIVE ON THE LONELY ISLAND AND HELP HIM \n BUILD THE RAFT TO ESCAPE "
-                 "BEFORE THE HIGH TIDE DESTROYS THE ISLAND.",
+    Begin_Story({trMark("JACK LANDED UPON A LONELY ISLAND.HE MUST SURVIVE THE PLACE WITH \n HIS SKILLS, HUNTING AND "
+                        "MANAGING LIMITED RESOURCES.\n KEEP HIM ALIVE ON THE LONELY ISLAND AND HELP HIM \n BUILD THE "
+                        "RAFT TO ESCAPE BEFORE THE HIGH TIDE DESTROYS THE ISLAND."),
                  26, {525, 709}, 980, Screen_Id::Main_Screen});
     return true;
 }

@@ -73,8 +73,8 @@ void BottleThrou_View::Bottle_Move() {
 
 void BottleThrou_View::Add_Popup() {
     Obtain_Popup = Add(Sprite::create("PA_IS_popup.png"), "Obtain_Popup", 2);
-    Obtain_Label = Add(Label::create("Your Message is on its Way.\n Send more bottles and\n if you are LUCKY someone will find it",
-                                     "BradBunR.ttf", 38),
+    const char* text = tr("Your Message is on its Way.\n Send more bottles and\n if you are LUCKY someone will find it");
+    Obtain_Label = Add(Label::create(text, "BradBunR.ttf", 38),
                        "Obtain_Label", 0, Obtain_Popup);
     Size size = Obtain_Popup->getContentSize();
     Obtain_Label->setPosition(size.width * 0.5f, size.height * 0.5f);

@@ -21,7 +21,7 @@ bool Fire_View::init() {
     Add_Fire();
     Add_Logs();
 
-    Add_Obtain_Popup(5, 2, "Fire Fully Stocked", 40);
+    Add_Obtain_Popup(5, 2, tr("Fire Fully Stocked"), 40);
 
     Done_Btn = Add(Sprite::create("Btn_done.png"), "Done_Btn", 5);
     Done_Btn->setPosition(Design(960, 712));
@@ -152,7 +152,7 @@ void Fire_View::Burn_Log(int k) {
         isFireWoodCNT = kFullFire;
         Obtain_Popoup_Come();
     } else if (logsBefore <= 1) {
-        Obtain_Label->setString("Log is Empty!");
+        Obtain_Label->setString(tr("Log is Empty!"));
         Obtain_Popoup_Come();
     }
     Show_Fire_Level();

@@ -142,10 +142,10 @@ void FishCollect_View::Add_Hand() {
 }
 
 void FishCollect_View::Add_Popups() {
-    Add_Obtain_Popup(4, 2, "2.0 Kilogram!", 40);
+    Add_Obtain_Popup(4, 2, Format(tr("%.1f Kilogram!"), 2.0), 40);
 
     Fail_Popup = Add(Sprite::create("PA_IS_popup.png"), "Fail_Popup", 50);
-    Fail_Label = Add(Label::create("You didn\u2019t catch anything. \n Better luck next time.", "BradBunR.ttf", 38),
+    Fail_Label = Add(Label::create(tr("You didn\u2019t catch anything. \n Better luck next time."), "BradBunR.ttf", 38),
                      "Fail_Label", 0, Fail_Popup);
     Popup{Fail_Popup, Fail_Label}.Setup();
     Fail_Popup->setPosition(W() * 0.5f - 100, H() * 0.5f - 100 * fy());
@@ -287,7 +287,7 @@ void FishCollect_View::Check_Fishing() {
 }
 
 void FishCollect_View::Credit_Catch(int k) {
-    Obtain_Label->setString(Format("%.1f Kilogram!", Fish_Weight[k]));
+    Obtain_Label->setString(Format(tr("%.1f Kilogram!"), Fish_Weight[k]));
     MPRemainLifeFLT[Meter::Fish] += Fish_Weight[k];
     Save_Global(MPRemainLifeFLT[Meter::Fish], Flush::No);
 }

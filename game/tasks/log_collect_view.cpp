@@ -65,7 +65,7 @@ bool Log_Collect_View::init() {
     Add_Bait_And_Bottle();
     Add_Sharks();
     Add_Attack();
-    Add_Obtain_Popup(1, 10, "2.0 Kilogram!", 28);
+    Add_Obtain_Popup(1, 10, Format(tr("%.1f Kilogram!"), 2.0), 28);
     schedule([this](float) { Check_UdgarRed(); }, "Check_UdgarRed");
     return true;
 }
@@ -169,7 +169,7 @@ void Log_Collect_View::TimerSet() {
     if (Time_Left == 5) Timer_Label->setColor(kRed);
     if (Time_Left > 0) return;
     unschedule("TimerSet");
-    Obtain_Label->setString("Time's Up!");
+    Obtain_Label->setString(tr("Time's Up!"));
     Obtain_Popup->setTexture("CM_Obtain_PopUp_8.png");
     Obtain_Popoup_Come();
 }
@@ -324,7 +324,7 @@ void Log_Collect_View::Throw_Spear() {
 
 // The countdown runs on: if it ends before the popup is closed, the popup comes again as time's up.
 void Log_Collect_View::Give_Up() {
-    Obtain_Label->setString("You could have tried at least.");
+    Obtain_Label->setString(tr("You could have tried at least."));
     Obtain_Popup->setTexture("CM_Obtain_PopUp_1.png");
     Tap_Sound();
     Close_Btn->runAction(Press_Animation());
@@ -336,7 +336,7 @@ void Log_Collect_View::Take_Bottle() {
     Bottle_Sprite->setVisible(false);
     MPRemainLifeINT[Meter::Bottles] += 1;
     Save_Global(MPRemainLifeINT[Meter::Bottles]);
-    Rising_Text({.Text = "+1 Bottle", .Size = 30, .At = Bottle_Sprite->getPosition(), .Z = 10, .By = {0, 200}, .Seconds = 1.0f});
+    Rising_Text({.Text = tr("+1 Bottle"), .Size = 30, .At = Bottle_Sprite->getPosition(), .Z = 10, .By = {0, 200}, .Seconds = 1.0f});
 }
 
 void Log_Collect_View::Tap_Log(int k) {
@@ -352,7 +352,7 @@ void Log_Collect_View::Shark_Attack() {
     unschedule("TimerSet");
     Play_Effect("Character_Fall.mp3");
     Attack_Sprite->setVisible(true);
-    Obtain_Label->setString("Shark Attack.");
+    Obtain_Label->setString(tr("Shark Attack."));
     Obtain_Label->setTag(kSharkAttackTag);
     Obtain_Popup->setTexture("CM_Obtain_PopUp_11.png");
     Obtain_Popoup_Come();
@@ -380,7 +380,8 @@ void Log_Collect_View::Take_Log(int k) {
 void Log_Collect_View::All_Logs_Taken() {
     isCoinGiveCNT += 1;
     unschedule("TimerSet");
-    Obtain_Label->setString(Format(Logs_Collected == 1 ? "%d Log!" : "%d Logs!", Logs_Collected));
+    const char* logs = trn("%d Log!", "%d Logs!", static_cast<unsigned long>(Logs_Collected));
+    Obtain_Label->setString(Format(logs, Logs_Collected));
     Obtain_Popup->setTexture("CM_Obtain_PopUp_1.png");
     Obtain_Popoup_Come();
     Advance_Day();

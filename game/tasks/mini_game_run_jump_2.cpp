@@ -31,7 +31,7 @@ bool Mini_Game_RunJump_2::init() {
     Add_Top_Bar();
     Add_Tower();
     Add_Character();
-    Add_Obtain_Popup(6, 5, "Fully Rested Now!", 40);
+    Add_Obtain_Popup(6, 5, tr("Fully Rested Now!"), 40);
     Btn_Done = Add(Sprite::create("Btn_done.png"), "Btn_Done", 5);
     Btn_Done->setPosition(Design(960, 712));
     Button_Scaled(Btn_Done);
@@ -110,7 +110,7 @@ void Mini_Game_RunJump_2::Add_Instructions() {
     Button_Scaled(Help_Popup);
     if (Read_Key(Key::MiniGame)) Help_Popup->setVisible(false);
     Size size = Help_Popup->getContentSize();
-    Help_Label = Add(Label::create("HOW TO PLAY? \n Tap on Right for right jump. \n Tap on Left for left jump.",
+    Help_Label = Add(Label::create(tr("HOW TO PLAY? \n Tap on Right for right jump. \n Tap on Left for left jump."),
                                    "BradBunR.ttf", 50),
                      "Help_Label", 0, Help_Popup);
     Help_Label->setPosition(251, size.height * 0.5f);
@@ -262,7 +262,7 @@ void Mini_Game_RunJump_2::Character_On_Stone() {
     } else {
         _Progress_Increase();
         Rising_Text(
-            {.Text = "+2 Sec", .Size = 40, .At = stone->getPosition(), .Z = 10, .By = {-100, 100}, .Seconds = 0.5f});
+            {.Text = tr("+2 Sec"), .Size = 40, .At = stone->getPosition(), .Z = 10, .By = {-100, 100}, .Seconds = 0.5f});
     }
 }
 

@@ -65,7 +65,7 @@ void RaftMaking_View::Add_Counter() {
     Log_Counter = Add(Sprite::create("IG_RM_log_counter.png"), "Log_Counter");
     Log_Counter->setPosition(Design(507, 726));
     Window_Scaled(Log_Counter);
-    Counter_Label = Add(Label::create(Format("%d Out of 16", Raft_Stage), "BradBunR.ttf", 35), "Counter_Label", 0,
+    Counter_Label = Add(Label::create(Format(tr("%d Out of 16"), Raft_Stage), "BradBunR.ttf", 35), "Counter_Label", 0,
                         Log_Counter);
     Size plate = Log_Counter->getContentSize();
     Counter_Label->setPosition(plate.width * 0.5f, plate.height * 0.5f);
@@ -74,9 +74,9 @@ void RaftMaking_View::Add_Counter() {
 }
 
 void RaftMaking_View::Add_Popups() {
-    Add_Obtain_Popup(1, 2, "Collect More Logs!", 40);
+    Add_Obtain_Popup(1, 2, tr("Collect More Logs!"), 40);
     Done_Popup = Add(Sprite::create("IG_DP_Deth_PopUp_7.png"), "Done_Popup", 2);
-    Done_Label = Add(Label::create("Wonderful! You\u2019ve successfully made a raft and a way to escape.Well done.",
+    Done_Label = Add(Label::create(tr("Wonderful! You\u2019ve successfully made a raft and a way to escape.Well done."),
                                    "BradBunR.ttf", 30),
                      "Done_Label", 0, Done_Popup);
     Done_Label->setPosition(395, 69);
@@ -108,7 +108,7 @@ void RaftMaking_View::Piece_Away() {
 
 void RaftMaking_View::Show_Stage() {
     Raft_Sprite->setTexture(Format("IG_RM_Raft_%d.png", Raft_Stage));
-    Counter_Label->setString(Format("%d Out of 16", Raft_Stage));
+    Counter_Label->setString(Format(tr("%d Out of 16"), Raft_Stage));
     Raft_Piece->setTexture(Part_For(Raft_Stage));
 }
 

@@ -13,7 +13,7 @@ bool Sleep_View::init() {
     Night_Overlay = Add_Night_Overlay(5);
     Show_Weather(Rain_Sprite, Night_Overlay);
     Add_Buttons();
-    Add_Obtain_Popup(6, 10, "Fully Rested Now!", 40);
+    Add_Obtain_Popup(6, 10, tr("Fully Rested Now!"), 40);
     return true;
 }
 

@@ -23,11 +23,7 @@ constexpr float kShiftRight = 113;
 constexpr float kSqueezeAcross = 0.78f;
 constexpr float kStretchAcross = 1.285f;
 
-std::string Liters_Text(float liters) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f Liters", liters);
-    return text;
-}
+std::string Liters_Text(float liters) { return Format(tr("%.1f Liters"), liters); }
 
 }  // namespace
 

@@ -64,7 +64,8 @@ void GameHarness::boot() {
                                                                   .fonts = engine::createSdlFontLoader(),
                                                                   .particles = engine::createXmlParticleFileReader(),
                                                                   .audio = std::move(audio),
-                                                                  .host = &host_});
+                                                                  .host = &host_,
+                                                                  .language = language_});
 }
 
 void GameHarness::restart() {

@@ -27,6 +27,8 @@ public:
 
     // Starts the game as the host does: store, delegate, first scene.
     void boot();
+    // The language the next boot plays in, by catalogue name ("de"); English by default.
+    void setLanguage(std::string code) { language_ = std::move(code); }
     // Closes the game (store synced) and starts it again on the same store file.
     void restart();
 
@@ -105,6 +107,7 @@ private:
     engine::RecordingAudioBackend* audio_ = nullptr;
     Counting_Host host_;
     std::unique_ptr<app::Session> session_;
+    std::string language_;
     std::vector<std::string> events_;
     std::atomic<int> saves_{0};
 };
