@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 #include <memory>
 #include <optional>
@@ -46,17 +45,11 @@ EM_JS(void, island_announce, (const char* text), {
     if (Module.onIslandEvent) Module.onIslandEvent(line);
 });
 
-// navigator.languages, the player's languages in the browser's order, one a line.
-EM_JS(char*, island_browser_languages, (), {
-    const list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
-    return stringToNewUTF8(list.join("\n"));
-});
-
+// navigator.languages: the player's languages in the browser's order.
 std::vector<std::string> browserLanguages() {
-    char* text = island_browser_languages();
+    std::string all = emscripten_run_script_string(
+        "(navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || '']).join('\\n')");
     std::vector<std::string> languages;
-    std::string all = text;
-    std::free(text);
     for (size_t start = 0; start < all.size();) {
         size_t end = std::min(all.find('\n', start), all.size());
         if (end > start) languages.push_back(all.substr(start, end - start));

@@ -108,9 +108,10 @@ export async function launchProfile(dir, options = {}) {
 }
 
 // The page's address with the test mode's parameters (see web/web_script.h).
-export function gameUrl(base, { seed, trace = true, script } = {}) {
+export function gameUrl(base, { seed, trace = true, script, lang } = {}) {
   const query = new URLSearchParams();
   if (seed !== undefined) query.set('seed', String(seed));
+  if (lang !== undefined) query.set('lang', lang);
   if (trace) query.set('trace', '1');
   if (script !== undefined) query.set('script', script);
   const text = query.toString();

@@ -328,15 +328,15 @@ def icon_jack(cx, cy, s=1.0):
 
 # page: (title, words, icon, badge ring)
 PAGE_TEXT = [
-    ("Welcome, Castaway!", "Keep Jack alive and get him off the island before the tsunami.", icon_jack, LEAF),
-    ("Logs", "Collect drifting logs for the fire and the raft. Mind the sharks!", icon_logs, WOOD),
-    ("Message Bottles", "Throw bottles into the sea. Enough of them may bring a rescue boat.", icon_bottle, "#4FA88A"),
-    ("Water", "Collect fresh water in coconuts. Jack needs it every day.", icon_drop, SEA),
-    ("Fish", "Spear fish to keep Jack fed.", icon_fish, FIRE),
-    ("Fire", "Put logs on the fire. If it goes out, Jack is lost.", icon_flame, DANGER),
-    ("Rest", "Sleep or play to get Jack's strength back.", icon_rest, "#8E5BD0"),
-    ("Raft", "Build a raft from logs and sail away!", icon_raft, GREEN),
-    ("Days", "Every task takes a day. On day 30 the tsunami comes!", icon_tsunami, SEA),
+    (words("Welcome, Castaway!"), words("Keep Jack alive and get him off the island before the tsunami."), icon_jack, LEAF),
+    (words("Logs"), words("Collect drifting logs for the fire and the raft. Mind the sharks!"), icon_logs, WOOD),
+    (words("Message Bottles"), words("Throw bottles into the sea. Enough of them may bring a rescue boat."), icon_bottle, "#4FA88A"),
+    (words("Water"), words("Collect fresh water in coconuts. Jack needs it every day."), icon_drop, SEA),
+    (words("Fish"), words("Spear fish to keep Jack fed."), icon_fish, FIRE),
+    (words("Fire"), words("Put logs on the fire. If it goes out, Jack is lost."), icon_flame, DANGER),
+    (words("Rest"), words("Sleep or play to get Jack's strength back."), icon_rest, "#8E5BD0"),
+    (words("Raft"), words("Build a raft from logs and sail away!"), icon_raft, GREEN),
+    (words("Days"), words("Every task takes a day. On day 30 the tsunami comes!"), icon_tsunami, SEA),
 ]
 
 
@@ -355,11 +355,11 @@ def make_pages():
     cx = x + w / 2.0
     for page, (title, words, icon, ring) in enumerate(PAGE_TEXT):
         body = [panel(x, y, w, h),
-                label(title, cx, y + 70, 52, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=6),
+                label(title, cx, y + 70, 52, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=6, fit=w - 90),
                 circle(cx, y + 176, 62, ring, outline=darker(ring, 0.55), sw=4),
                 circle(cx, y + 176, 52, PANEL, outline=darker(ring, 0.7), sw=2),
                 icon(cx, y + 176, 1.25),
-                lines(wrap(words, 36, w - 90), cx, y + 322, 36, leading=1.2, fill=TEXT, outline=False),
+                lines(wrap(words, 36, w - 90), cx, y + 322, 36, leading=1.2, fill=TEXT, outline=False, fit=w - 90),
                 page_dots(cx, flip_y(PAGE_H, 163), page)]
         save("PA_IS_popup_%d" % page, PAGE_W, PAGE_H, *body)
 
@@ -429,7 +429,7 @@ def popup(w, h, icon, ring, rows):
     for broken, size, fill, outlined in wrapped:
         for row in broken:
             out.append(label(row, w / 2 - 2, top + size * 0.6, size, fill=fill,
-                             outline=DARK_WOOD if outlined else False, ow=5))
+                             outline=DARK_WOOD if outlined else False, ow=5, fit=w - 90))
             top += size * 1.2
         top += gap
     return out
@@ -440,11 +440,11 @@ HINT = mix(TEXT, PANEL, 0.45)
 
 def make_popups():
     save("IG_PA_Gamecomplate", 620, 400, *popup(620, 400, icon_raft, GREEN, [
-        ("You Escaped!", 56, FIRE_LIGHT, True), ("Jack is off the island at last.", 34, TEXT, False),
-        ("Tap to go on", 26, HINT, False)]))
+        (words("You Escaped!"), 56, FIRE_LIGHT, True), (words("Jack is off the island at last."), 34, TEXT, False),
+        (words("Tap to go on"), 26, HINT, False)]))
     save("PA_IS_Boat", 620, 400, *popup(620, 400, icon_ship, SEA, [
-        ("A Boat Is Here!", 56, FIRE_LIGHT, True), ("Drag Jack onto the boat to be rescued.", 34, TEXT, False),
-        ("Tap to go on", 26, HINT, False)]))
+        (words("A Boat Is Here!"), 56, FIRE_LIGHT, True), (words("Drag Jack onto the boat to be rescued."), 34, TEXT, False),
+        (words("Tap to go on"), 26, HINT, False)]))
     # the game-over words are a label the hub lays over the middle: five lines of 50 points
     w, h = 580, 500
     save("IG_CP_pop", w, h, panel(0, 40, w - 4, h - 44), header_badge(w / 2 - 2, 44, icon_tsunami, SEA))
@@ -607,4 +607,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    make_in_every_language(main)

@@ -10,10 +10,21 @@ outlines of a font.
 Words drawn into pictures use the face of the game's own labels, Dosis Bold
 (the labels' "BradBunR.ttf"), so a picture's words and the labels beside them
 read as one lettering.
+
+Words are written in English and marked with words(...) (tools/catalogues.sh
+takes them into the catalogues' template); label(), wrap() and rows() draw them
+in the language being made.  A script ends with make_in_every_language(main):
+its pictures in English in assets/pictures/, then, for each language of po/,
+those whose words read otherwise in assets/pictures/CODE/.
 """
 
+import gettext
+import glob
+import io
 import math
 import os
+import subprocess
+import sys
 
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
@@ -351,6 +362,51 @@ def rounded_poly(points, radius):
     return d + " Z"
 
 
+# ---------------------------------------------------------------- languages
+
+_language = {"code": None, "catalogue": None, "write_english": True}
+_english = {}  # the English text of each picture this run made, by its path
+
+
+def words(text):
+    """Marks English words drawn into a picture; they are translated where they are drawn."""
+    return text
+
+
+def tr(text):
+    """The words in the language being made (the English ones when it has none)."""
+    catalogue = _language["catalogue"]
+    return catalogue.pgettext("picture", text) if catalogue else text
+
+
+def rows(text):
+    """The lines of words broken by hand ("What a\\nlovely day!"), in the language being made."""
+    return tr(text).split("\n")
+
+
+def languages():
+    return sorted(os.path.splitext(os.path.basename(p))[0] for p in glob.glob(os.path.join(ROOT, "po", "*.po")))
+
+
+def make_in_every_language(make):
+    """Runs make() in English, then once for each language, where Svg.save keeps only the pictures
+    whose words differ from the English ones.  Languages named on the command line ("de fr") are
+    made alone: the English pictures are drawn to compare with, not written."""
+    wanted = sys.argv[1:]
+    _language["write_english"] = not wanted or "en" in wanted
+    make()
+    for code in languages():
+        if wanted and code not in wanted:
+            continue
+        compiled = subprocess.run(["msgfmt", "-o", "-", os.path.join(ROOT, "po", code + ".po")], check=True,
+                                  stdout=subprocess.PIPE).stdout
+        _language.update(code=code, catalogue=gettext.GNUTranslations(io.BytesIO(compiled)))
+        try:
+            make()
+        finally:
+            _language.update(code=None, catalogue=None)
+
+
 # ---------------------------------------------------------------- text
 
 _fonts = {}
@@ -372,7 +428,10 @@ class _Face:
             self.middle = 0.36
 
     def glyph(self, ch):
-        return self.cmap.get(ord(ch)) or self.cmap.get(ord("?"))
+        name = self.cmap.get(ord(ch))
+        if name is None:
+            raise ValueError("the font has no %r (U+%04X); change the words or the face" % (ch, ord(ch)))
+        return name
 
 
 def _face(font_file):
@@ -383,6 +442,7 @@ def _face(font_file):
 
 def text_width(s, size, spacing=0.0, face=DOSIS):
     """Advance width of a single line at the given pixel size."""
+    s = tr(s)
     f = _face(face)
     scale = size / float(f.upem)
     return sum(f.hmtx[f.glyph(c)][0] * scale + spacing for c in s) - (spacing if s else 0)
@@ -393,6 +453,7 @@ def text_path(s, x, y, size, anchor="middle", spacing=0.0, face=DOSIS):
 
     anchor is 'start', 'middle' or 'end' for x.  Font units are y-up, so each
     glyph is flipped while it is moved into place."""
+    s = tr(s)
     f = _face(face)
     scale = size / float(f.upem)
     w = text_width(s, size, spacing, face)
@@ -410,8 +471,14 @@ def text_center_y(size, face=DOSIS):
     return size * _face(face).middle
 
 
-def label(s, x, y, size, fill=WHITE, outline=DARK_WOOD, ow=None, anchor="middle", spacing=0.0, face=DOSIS):
-    """Outlined words, vertically centred on y: a wide stroke underneath, the fill on top."""
+def label(s, x, y, size, fill=WHITE, outline=DARK_WOOD, ow=None, anchor="middle", spacing=0.0, face=DOSIS, fit=None):
+    """Outlined words, vertically centred on y: a wide stroke underneath, the fill on top.  Words
+    wider than fit (their room) are drawn smaller to fit it; English words always fit."""
+    s = tr(s)
+    if fit and text_width(s, size, spacing, face) > fit:
+        if not _language["code"]:
+            raise ValueError("the English words %r are wider than their room (%s)" % (s, fit))
+        size *= fit / text_width(s, size, spacing, face)
     d = text_path(s, x, y + text_center_y(size, face), size, anchor, spacing, face)
     ow = ow if ow is not None else max(3.0, size * 0.14)
     out = []
@@ -431,10 +498,10 @@ def lines(rows, x, y, size, leading=1.25, **kw):
     return "".join(out)
 
 
-def wrap(words, size, width, face=DOSIS):
+def wrap(sentence, size, width, face=DOSIS):
     """Breaks a sentence into lines no wider than width at that size."""
     rows, row = [], ""
-    for word in words.split():
+    for word in tr(sentence).split():
         trial = (row + " " + word).strip()
         if row and text_width(trial, size, face=face) > width:
             rows.append(row)
@@ -555,9 +622,24 @@ class Svg:
                 % (self.width, h, self.width, h, body))
 
     def save(self, name, folder=PICTURES):
+        text = self.text()
+        code = _language["code"]
+        if code:
+            # A language keeps only the pictures its words change; the game takes the rest from the
+            # English folder.
+            english = _english[os.path.join(folder, name)]
+            folder = os.path.join(folder, code)
+            if text == english:
+                if os.path.exists(os.path.join(folder, name + ".svg")):
+                    os.remove(os.path.join(folder, name + ".svg"))
+                return name
+        else:
+            _english[os.path.join(folder, name)] = text
+            if not _language["write_english"]:
+                return name
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, name + ".svg"), "w") as f:
-            f.write(self.text())
+            f.write(text)
         return name
 
 

@@ -464,8 +464,10 @@ def make_title():
         rect(c + 170, 30, 30, 190, DARK_WOOD, rx=6, outline=darker(DARK_WOOD, 0.7)),
         wood_board(8, 14, nw - 16, 104, rx=18, planks=2),
         wood_board(32, 116, nw - 64, 96, rx=18, planks=2, fill=mix(WOOD, DARK_WOOD, 0.12)),
-        label("Island", c, 66, 74, fill=SAND, outline=DARK_WOOD, ow=7),
-        label("Survival", c, 164, 64, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=7),
+        # TRANSLATORS: the game's name on two boards, the upper one bigger: its words in your
+        # language's order ("Survival" / "on the island"), each short.
+        label(words("Island"), c, 66, 74, fill=SAND, outline=DARK_WOOD, ow=7, fit=nw - 60),
+        label(words("Survival"), c, 164, 64, fill=FIRE_LIGHT, outline=DARK_WOOD, ow=7, fit=nw - 110),
     ])
     wide_picture("IG_MS_Title_android", nw, h, body)
 
@@ -727,12 +729,14 @@ def make_quit_dialog():
     body = "".join([
         panel(0, 36 + margin, w - 4, h - 44 - margin),
         header_badge(w / 2 - 2, 42 + margin, icon_palm, LEAF),
-        label("Leave the island?", w / 2 - 2, 122 + margin, 44, fill=TEXT, outline=False),
-        label("Your run will end.", w / 2 - 2, 176 + margin, 32, fill=darker(TEXT, 1.4), outline=False),
+        label(words("Leave the island?"), w / 2 - 2, 122 + margin, 44, fill=TEXT, outline=False, fit=w - 80),
+        label(words("Your run will end."), w / 2 - 2, 176 + margin, 32, fill=darker(TEXT, 1.4), outline=False,
+              fit=w - 80),
     ])
     save("IG_LG_pop", w, h, body)
-    for name, fill, word in (("IG_LG_yes", RED, "Yes"), ("IG_LG_cancle", GREEN, "Cancel")):
-        save(name, 180, 78, pill_button(2, 2, 176, 74, fill), label(word, 90, 35, 38, fill=WHITE, outline=darker(fill, 0.5), ow=4))
+    for name, fill, word in (("IG_LG_yes", RED, words("Yes")), ("IG_LG_cancle", GREEN, words("Cancel"))):
+        save(name, 180, 78, pill_button(2, 2, 176, 74, fill), label(word, 90, 35, 38, fill=WHITE, outline=darker(fill, 0.5), ow=4,
+                                                                   fit=150))
 
 
 # ====================================================================== popups
@@ -774,12 +778,14 @@ DEATH_ICONS = {3: icon_drop, 4: icon_fin, 5: icon_dead_fire, 6: icon_broken_hear
 
 def tap_hint(cx, cy):
     """"Tap to go on" beside the reason (the label's 580-wide box ends 40 px to the left)."""
+    # TRANSLATORS: two short lines
+    hint = rows(words("tap to\ngo on"))
     return "".join([
         rect(cx - 38, cy - 52, 76, 104, mix(PANEL, WOOD, 0.16), rx=14, outline=WOOD, sw=2.5),
         round_button(cx, cy - 18, 22, GREEN),
         polygon([(cx - 7, cy - 29), (cx + 11, cy - 18), (cx - 7, cy - 7)], WHITE, outline=darker(GREEN, 0.5), sw=2),
-        label("tap to", cx, cy + 20, 20, fill=TEXT, outline=False),
-        label("go on", cx, cy + 38, 20, fill=TEXT, outline=False),
+        label(hint[0], cx, cy + 20, 20, fill=TEXT, outline=False, fit=70),
+        label(hint[1], cx, cy + 38, 20, fill=TEXT, outline=False, fit=70),
     ])
 
 
@@ -821,9 +827,9 @@ def shop_tab(cx, word, active):
                 outline=DARK_WOOD, sw=4)]
     if active:
         out.append(rect(x + 6, y + h - 4, w - 12, 18, face, outline=False))
-        out.append(label(word, cx, y + 28, 28, fill=FIRE, outline=DARK_WOOD, ow=4))
+        out.append(label(word, cx, y + 28, 28, fill=FIRE, outline=DARK_WOOD, ow=4, fit=w - 30))
     else:
-        out.append(label(word, cx, y + 28, 26, fill=lighter(WOOD, 0.45), outline=DARK_WOOD, ow=3))
+        out.append(label(word, cx, y + 28, 26, fill=lighter(WOOD, 0.45), outline=DARK_WOOD, ow=3, fit=w - 30))
     return "".join(out)
 
 
@@ -835,7 +841,8 @@ def price_tag(cx, cy, price):
 def shop_menu_strip():
     """The coin page's lower half: what the coins buy on the item page."""
     out = [rect(60, 286, 576, 160, CARD, rx=20, outline=WOOD, sw=3),
-           label("Spend your coins on the ITEMS page", 348, 314, 26, fill=darker(WOOD, 0.8), outline=False)]
+           label(words("Spend your coins on the ITEMS page"), 348, 314, 26, fill=darker(WOOD, 0.8), outline=False,
+                 fit=540)]
     goods = ((spear(-34, 28, 30, -30, "stone"), 25), (spear(-30, 30, 26, -24, "trident"), 40),
              (bottle(0, 0, 0.75), 40), (panda_paw(0, 0, 0.7), 70))
     for k, (drawing, price) in enumerate(goods):
@@ -848,25 +855,27 @@ def shop_menu_strip():
 
 def shop_item_notes():
     """The item page's sides of the panda card: what the tools are for."""
-    notes = ((80, ["Spears catch", "one fish a throw", "The trident swings", "slowly: easy aim"]),
-             (616, ["A bottle carries", "your call for help", "The panda grabs", "the fish you tap"]))
+    notes = ((80, words("Spears catch\none fish a throw"), words("The trident swings\nslowly: easy aim")),
+             (616, words("A bottle carries\nyour call for help"), words("The panda grabs\nthe fish you tap")))
     out = []
-    for cx, rows in notes:
+    for cx, upper, lower in notes:
         out.append(rect(cx - 70, 290, 140, 132, CARD, rx=16, outline=WOOD, sw=2.5))
-        out.append(lines(rows[:2], cx, 322, 17, leading=1.2, fill=TEXT, outline=False))
+        out.append(lines(rows(upper), cx, 322, 17, leading=1.2, fill=TEXT, outline=False, fit=130))
         out.append(line(cx - 44, 356, cx + 44, 356, WOOD, sw=2, opacity=0.6))
-        out.append(lines(rows[2:], cx, 390, 17, leading=1.2, fill=TEXT, outline=False))
+        out.append(lines(rows(lower), cx, 390, 17, leading=1.2, fill=TEXT, outline=False, fit=130))
     return "".join(out)
 
 
 def make_shop_panels():
     for page in (1, 2):
         items = [panel(0, 46, SHOP_W - 4, SHOP_H - 54)]
-        items.append(shop_tab(TAB_X[0], "COINS", page == 1))
-        items.append(shop_tab(TAB_X[1], "ITEMS", page == 2))
+        items.append(shop_tab(TAB_X[0], words("COINS"), page == 1))
+        items.append(shop_tab(TAB_X[1], words("ITEMS"), page == 2))
         if page == 1:
-            items.append(lines(["Watch a video,", "get 70 coins!"], 462, 150, 40, leading=1.2, fill=TEXT, outline=False))
-            items.append(label("free, as often as you like", 462, 222, 22, fill=darker(WOOD, 0.8), outline=False))
+            items.append(lines(rows(words("Watch a video,\nget 70 coins!")), 462, 150, 40, leading=1.2, fill=TEXT, outline=False,
+                                fit=400))
+            items.append(label(words("free, as often as you like"), 462, 222, 22, fill=darker(WOOD, 0.8), outline=False,
+                                fit=400))
             items.append(shop_menu_strip())
         else:
             items.append(shop_item_notes())
@@ -944,7 +953,7 @@ def video_icon(cx, cy):
 
 def item_card(name, gives, drawing):
     # The price button covers the card's lower 58 rows: name, picture and gift sit above it.
-    return card(label(name, 84, 20, 22, fill=TEXT, outline=False),
+    return card(label(name, 84, 20, 22, fill=TEXT, outline=False, fit=156),
                 group([drawing], "translate(80 66) scale(0.6) translate(-80 -58)"),
                 rect(116, 72, 48, 26, FIRE_LIGHT, rx=13, outline=DARK_WOOD, sw=2),
                 label(gives, 140, 85, 20, fill=TEXT, outline=False))
@@ -952,13 +961,13 @@ def item_card(name, gives, drawing):
 
 def make_shop_cards():
     # The video card reads on into its button below: "watch a video, get (coin) 70".
-    save("IG_SP_Black_MS_1", 168, 160, *card(label("Watch a video", 84, 20, 22, fill=TEXT, outline=False),
+    save("IG_SP_Black_MS_1", 168, 160, *card(label(words("Watch a video"), 84, 20, 22, fill=TEXT, outline=False, fit=156),
                                              group([video_icon(0, 0)], "translate(84 56) scale(0.62)"),
-                                             label("get", 84, 92, 20, fill=darker(WOOD, 0.8), outline=False)))
-    save("IG_SP_Black_IS_1", 168, 160, *item_card("Spear", "+1", spear(40, 92, 118, 22, "stone")))
-    save("IG_SP_Black_IS_2", 168, 160, *item_card("Trident", "+1", spear(40, 94, 112, 28, "trident")))
-    save("IG_SP_Black_IS_3", 168, 160, *item_card("Message Bottle", "+1", bottle(84, 58, 1.0)))
-    save("IG_SP_Black_IS_4", 168, 160, *item_card("Panda Grab", "+1", panda_paw(84, 56, 1.0)))
+                                             label(words("get"), 84, 92, 20, fill=darker(WOOD, 0.8), outline=False, fit=150)))
+    save("IG_SP_Black_IS_1", 168, 160, *item_card(words("Spear"), "+1", spear(40, 92, 118, 22, "stone")))
+    save("IG_SP_Black_IS_2", 168, 160, *item_card(words("Trident"), "+1", spear(40, 94, 112, 28, "trident")))
+    save("IG_SP_Black_IS_3", 168, 160, *item_card(words("Message Bottle"), "+1", bottle(84, 58, 1.0)))
+    save("IG_SP_Black_IS_4", 168, 160, *item_card(words("Panda Grab"), "+1", panda_paw(84, 56, 1.0)))
 
 
 # ====================================================================== death scenes
@@ -1326,11 +1335,11 @@ def make_results_palm():
 
 def make_results_boards():
     w, h = 480, 340
-    for name, word, fill in (("IG_CS_Congrats", "Well Done!", FIRE_LIGHT), ("IG_CS_Congrats_Oops", "Oops!", "#FF8A7A")):
+    for name, word, fill in (("IG_CS_Congrats", words("Well Done!"), FIRE_LIGHT), ("IG_CS_Congrats_Oops", words("Oops!"), "#FF8A7A")):
         items = [rope(100, 0, 118), rope(w - 100, 0, 118),
                  wood_board(6, 100, w - 12, 232, rx=22, planks=4),
                  rect(26, 190, w - 52, 128, PANEL, rx=16, outline=DARK_WOOD, sw=3),
-                 label(word, w / 2, 148, 50, fill=fill, outline=DARK_WOOD, ow=7)]
+                 label(word, w / 2, 148, 50, fill=fill, outline=DARK_WOOD, ow=7, fit=w - 170)]
         if name == "IG_CS_Congrats":
             items += [path(rounded_poly(star(58, 146, 20, 9), 2), FIRE_LIGHT),
                       path(rounded_poly(star(w - 58, 146, 20, 9), 2), FIRE_LIGHT)]
@@ -1376,4 +1385,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    make_in_every_language(main)

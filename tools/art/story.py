@@ -22,7 +22,7 @@ from kit import (  # noqa: E402
     BLACK, COIN, DANGER, DARK_WOOD, DEEP_SEA, FIRE, FIRE_LIGHT, FOAM, LEAF,
     PANEL, ROCK, SAND, SEA, SKIN, SKY, TEXT, TRUNK, WET_SAND, WHITE, WOOD, Svg, blob,
     circle, darker, ellipse, group, highlight, label, lighter, line, lines, mix,
-    path, polygon, rect, rotate, smooth, stroke, translate, _num, limb,
+    path, polygon, rect, rotate, smooth, stroke, translate, _num, limb, make_in_every_language, rows, words,
 )
 from jack import ARMS_GRIP, ARMS_WAVE, jack, jack_head, lids  # noqa: E402
 
@@ -125,7 +125,7 @@ def drops(spots, fill=FOAM, edge=None):
     return "".join(circle(x, y, r, fill, outline=edge, sw=2) for x, y, r in spots)
 
 
-def bubble(w, h, rows, size, tip_x):
+def bubble(w, h, text, size, tip_x):
     """A speech bubble whose tail tip touches the bottom edge at tip_x; the words
     are centred in the body."""
     tail_h = 34
@@ -140,7 +140,7 @@ def bubble(w, h, rows, size, tip_x):
           polygon(tail, fill, outline=False),
           stroke(poly_d([(base_l, body_h - 4.5), (tip_x, h - 3), (base_r, body_h - 4.5)]), edge, 3),
           highlight(w * 0.28, 16, w * 0.18, 6, opacity=0.6),
-          lines(rows, w / 2.0, body_h / 2.0, size, leading=1.2, fill=TEXT, outline=None))
+          lines(rows(text), w / 2.0, body_h / 2.0, size, leading=1.2, fill=TEXT, outline=None, fit=w - 30))
     return p
 
 
@@ -776,7 +776,7 @@ def land():
 
 # ---------------------------------------------------------------- splash
 
-def splash(w, h, horizon, title_rows, title_size, title_y, island_scale=1.0):
+def splash(w, h, horizon, title, title_size, title_y, island_scale=1.0):
     """The title card: the island at sunset.  The game draws it twice, the
     second copy squeezed to 0.8 width over the first, so everything that is not
     a plain horizontal band is drawn 1.25 wider about the middle (it reads true
@@ -825,12 +825,13 @@ def splash(w, h, horizon, title_rows, title_size, title_y, island_scale=1.0):
     scene = [group(scene, "translate(%s %s) scale(%s) translate(%s %s)" % tuple(
         _num(float(v)) for v in (cx, horizon, island_scale, -cx, -horizon)))]
     size = title_size
+    title_rows = rows(title)
     top = title_y - (len(title_rows) - 1) * size * 1.1 / 2.0
     for k, row in enumerate(title_rows):
         y = top + k * size * 1.1
-        scene.append(group(label(row, cx + 5, y + 7, size, fill=BLACK, outline=BLACK, ow=size * 0.09),
+        scene.append(group(label(row, cx + 5, y + 7, size, fill=BLACK, outline=BLACK, ow=size * 0.09, fit=w - 160),
                            opacity=0.25))
-        scene.append(label(row, cx, y, size, fill=COIN, outline=DARK_WOOD, ow=size * 0.09))
+        scene.append(label(row, cx, y, size, fill=COIN, outline=DARK_WOOD, ow=size * 0.09, fit=w - 160))
     p.add(group(scene, wide))
     return p
 
@@ -838,8 +839,9 @@ def splash(w, h, horizon, title_rows, title_size, title_y, island_scale=1.0):
 # ---------------------------------------------------------------- all of it
 
 def pictures():
-    yield "SpaceScreenLandscape", splash(1024, 768, 500, ["Island", "Survival"], 100, 150)
-    yield "SpaceScreenPortrait", splash(768, 1024, 700, ["Island", "Survival"], 104, 230, island_scale=0.78)
+    # TRANSLATORS: the game's name on the splash, as on the menu's two boards, one a line.
+    yield "SpaceScreenLandscape", splash(1024, 768, 500, words("Island\nSurvival"), 100, 150)
+    yield "SpaceScreenPortrait", splash(768, 1024, 700, words("Island\nSurvival"), 104, 230, island_scale=0.78)
     yield "IG_SV_bg", sky()
     yield "IG_SV_Bird_1", bird(True)
     yield "IG_SV_Bird_2", bird(False)
@@ -861,23 +863,23 @@ def pictures():
         yield "IG_SV3_ShipFlag_%d" % (i + 1), wreck_flag_frame(i, 4)
     yield "IG_SV_Char_1", jack_on_deck()
     yield "IG_SV_Char_2", deck_lids(JACK_W, JACK_H, 60, 40)
-    yield "IG_SV_Charyass", bubble(260, 124, ["What a", "lovely day!"], 30, 62)
+    yield "IG_SV_Charyass", bubble(260, 124, words("What a\nlovely day!"), 30, 62)
     for k in range(1, 9):
         yield "IG_SV2_Vijadi_%d" % k, lightning_frame(k)
     yield "IG_SV2_Char_Normal", jack_scared(0)
     yield "IG_SV2_Char_EB", deck_lids(SCARED_W, SCARED_H, *SCARED_HEAD)
     for k in range(1, 5):
         yield "IG_SV2_Char_Warm_%d" % k, jack_scared(k)
-    yield "IG_SV2_Char_popup", bubble(260, 124, ["Oh no!", "A storm!"], 32, 62)
+    yield "IG_SV2_Char_popup", bubble(260, 124, words("Oh no!\nA storm!"), 32, 62)
     yield "IG_SV2_storm", storm()
-    yield "IG_SV3_Char_popup", bubble(200, 112, ["Help!", "I must swim!"], 24, 14)
+    yield "IG_SV3_Char_popup", bubble(200, 112, words("Help!\nI must swim!"), 24, 14)
     for k in range(1, 5):
         yield "IG_SV3_Char_die_%d" % k, drown_frame(k)
     for k in range(1, 9):
         yield "IG_SV3_Char_Swim_%d" % k, swim_frame(k)
     yield "IG_SV3_Char_Swim_UpPart", swim_surface()
     yield "IG_SV4_Land", land()
-    yield "IG_SV4_popup", bubble(300, 124, ["Land! I must", "survive here."], 30, 62)
+    yield "IG_SV4_popup", bubble(300, 124, words("Land! I must\nsurvive here."), 30, 62)
 
 
 def main():
@@ -886,4 +888,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    make_in_every_language(main)

@@ -415,4 +415,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    make_in_every_language(main)

@@ -222,7 +222,7 @@ def make_message_cards():
     cx = CARD_W / 2 - 2
     sos = [label("SOS", cx, 80, 58, fill=DANGER, outline=False),
            stroke("M30 130 q50 -14 100 0", TEXT, sw=3), stroke("M40 148 q40 -8 80 0", TEXT, sw=3)]
-    help_ = [label("HELP!", cx, 62, 40, fill=TEXT, outline=False),
+    help_ = [label(words("HELP!"), cx, 62, 40, fill=TEXT, outline=False, fit=CARD_W - 40),
              path("M40 140 q44 -40 88 0 z", SAND, outline=darker(SAND, 0.6), sw=2.5),
              stroke("M84 122 q4 -24 -2 -40", TRUNK, sw=5),
              polygon([(62, 86), (84, 78), (106, 88), (84 + 2, 84)], LEAF, sw=2),

@@ -1,0 +1,57 @@
+// The page in the player's language: the browser's languages choose it, ?lang= overrides them, an
+// unknown one is said on the console and plays in English; a scripted run stays English unless
+// told, as the desktop's headless run does.
+import assert from 'node:assert/strict';
+import { after, afterEach, before, test } from 'node:test';
+import { GamePage, launchBrowser, pageDir, serve } from './harness.mjs';
+
+let browser, server, context;
+before(async () => {
+  server = await serve(pageDir());
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+afterEach(async () => {
+  await context?.close();
+  context = undefined;
+});
+
+// The first story page's caption and skip label, read once the page shows it.
+async function storyWords(game) {
+  await game.waitForScene('Story_View_1');
+  return { caption: await game.text('Story_Label'), skip: (await game.nodes()).find((n) => n.path.endsWith('/Skip_Label'))?.text };
+}
+
+test('the browser\'s languages choose the game\'s, and ?lang= overrides them', async () => {
+  context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: 'fr-FR' });
+  const game = await GamePage.open(context, server.url, { seed: 1 });
+  assert.match((await storyWords(game)).caption, /^C’ÉTAIT UNE BELLE JOURNÉE/);
+
+  await game.goto({ seed: 1, lang: 'pt-BR' });
+  const words = await storyWords(game);
+  assert.match(words.caption, /^ERA UM LINDO DIA/);
+  assert.equal(words.skip, 'Pular');
+  assert.deepEqual(game.errors, []);
+});
+
+test('an unknown ?lang= is said once on the console and the game plays in English', async () => {
+  context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: 'de-DE' });
+  const game = await GamePage.open(context, server.url, { seed: 1, lang: 'xx' });
+  assert.match((await storyWords(game)).caption, /^IT WAS A LOVELY SUNNY DAY/);
+  const said = game.lines.slice(game.mark).filter((l) => l.includes('does not speak "xx"'));
+  assert.equal(said.length, 1, game.lines.slice(game.mark, game.mark + 10).join('\n'));
+});
+
+test('a scripted run plays in English whatever the browser speaks, unless ?lang= says', async () => {
+  context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: 'es-ES' });
+  const script = 'until Story_View_1 10\nwait 1\n';
+  const game = await GamePage.open(context, server.url, { seed: 1, script });
+  assert.equal(await game.scriptExit({ timeout: 60000 }), 0);
+  assert.match(await game.text('Story_Label'), /^IT WAS/);
+  await game.goto({ seed: 1, script, lang: 'de' });
+  assert.equal(await game.scriptExit({ timeout: 60000 }), 0);
+  assert.match(await game.text('Story_Label'), /^ES WAR/);
+});
