@@ -25,6 +25,8 @@ public:
     static void clearCache();
     virtual float lineHeight() const = 0;
     virtual const Glyph& glyph(char32_t c, int outline) = 0;
+    // Whether the face draws that letter itself (a missing one shows as the face's empty box).
+    virtual bool hasGlyph(char32_t c) const = 0;
 };
 
 // Opens font files. The engine's own opens none (labels stay empty); engine/sdl has SDL_ttf's.

@@ -21,6 +21,9 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
+    const std::string& getFontName() const { return font_; }
+    float getFontSize() const { return size_; }
+    float getWrapWidth() const { return wrapWidth_; }
     void setAlignment(TextAlign align);
     // Lines wrap at this width (0: no wrapping). Height 0 means as tall as the text.
     void setDimensions(float width, float height);

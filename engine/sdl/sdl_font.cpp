@@ -66,6 +66,7 @@ public:
     SdlFont(std::string path, int size, Face font) : path_(std::move(path)), size_(size), font_(std::move(font)) {}
 
     float lineHeight() const override { return static_cast<float>(TTF_FontLineSkip(font_.get())); }
+    bool hasGlyph(char32_t c) const override { return TTF_GlyphIsProvided32(font_.get(), static_cast<Uint32>(c)) != 0; }
 
     const Glyph& glyph(char32_t c, int outline) override {
         auto key = std::make_pair(c, outline);

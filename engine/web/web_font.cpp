@@ -23,6 +23,8 @@ public:
     WebFont(std::string path, int size, int lineSkip) : path_(std::move(path)), size_(size), lineSkip_(lineSkip) {}
 
     float lineHeight() const override { return static_cast<float>(lineSkip_); }
+    // The page's faces are the desktop's files, whose letters the desktop's tests check.
+    bool hasGlyph(char32_t) const override { return true; }
 
     const Glyph& glyph(char32_t c, int outline) override {
         auto key = std::make_pair(c, outline);

@@ -22,6 +22,7 @@ struct Fake_Decoder : ImageDecoder {
 struct Fake_Font : Font {
     float lineHeight() const override { return 10; }
     const Glyph& glyph(char32_t, int) override { return glyph_; }
+    bool hasGlyph(char32_t) const override { return true; }
     Glyph glyph_{7, nullptr, 0};
 };
 

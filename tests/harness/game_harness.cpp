@@ -158,7 +158,8 @@ void GameHarness::background() { session_->background(); }
 void GameHarness::foreground() { session_->foreground(); }
 
 std::string GameHarness::playScript(const std::string& source, const std::function<bool()>& frame,
-                                    const std::function<void()>& afterEvent) {
+                                    const std::function<void()>& afterEvent,
+                                    std::function<bool(const std::string&)> screenshot) {
     std::string error;
     auto commands = app::parseScript(source, "script", error);
     if (!commands) return error;
@@ -181,7 +182,7 @@ std::string GameHarness::playScript(const std::string& source, const std::functi
     host.reward = event([] { std::thread([] { AfterWatchAdsReward2(); }).join(); });
     host.dump = [] {};
     host.quit = [&] { quit = true; };
-    host.screenshot = [](const std::string&) { return true; };
+    host.screenshot = screenshot ? std::move(screenshot) : [](const std::string&) { return true; };
     app::ScriptRunner runner(std::move(*commands), host);
     double now = 0;
     while (runner.poll(now) && !quit && frame()) now += engine::kFrameInterval;

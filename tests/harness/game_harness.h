@@ -72,10 +72,11 @@ public:
     void foreground();
     // Plays a script (the desktop's format) on this game as the host's headless run does, the
     // host's reward from a thread of its own; frame() steps one frame and says whether to go on,
-    // afterEvent (when given) is called after each touch, key, trip to the background or reward.
-    // The script's failure, or an empty string.
+    // afterEvent (when given) is called after each touch, key, trip to the background or reward,
+    // screenshot (when given) takes each "screenshot FILE". The script's failure, or an empty string.
     std::string playScript(const std::string& source, const std::function<bool()>& frame,
-                           const std::function<void()>& afterEvent = {});
+                           const std::function<void()>& afterEvent = {},
+                           std::function<bool(const std::string&)> screenshot = {});
 
     engine::SettingsStore& store() const { return engine::SettingsStore::shared(); }
     engine::RecordingAudioBackend& audio() const { return *audio_; }
