@@ -336,7 +336,8 @@ void Log_Collect_View::Take_Bottle() {
     Bottle_Sprite->setVisible(false);
     MPRemainLifeINT[Meter::Bottles] += 1;
     Save_Global(MPRemainLifeINT[Meter::Bottles]);
-    Rising_Text({.Text = tr("+1 Bottle"), .Size = 30, .At = Bottle_Sprite->getPosition(), .Z = 10, .By = {0, 200}, .Seconds = 1.0f});
+    Rising_Text({.Text = tr("+1 Bottle"), .Size = 30, .At = Bottle_Sprite->getPosition(), .Z = 10, .By = {0, 200},
+                 .Seconds = 1.0f});
 }
 
 void Log_Collect_View::Tap_Log(int k) {

@@ -175,8 +175,8 @@ TEST_F(LanguageTest, AMissingOrBrokenCatalogueLeavesEnglishWithOneWarning) {
     }
 }
 
-TEST_F(LanguageTest, PicksTheFirstLanguageTheGameSpeaks) {
-    // The build's own catalogues, whichever else the assets hold.
+TEST(Language, PicksTheFirstLanguageTheGameSpeaks) {
+    // The build's own catalogues, in its asset tree.
     const auto available = availableLanguages();
     for (const char* code : {"de", "es", "fr", "pt_BR"})
         ASSERT_NE(std::find(available.begin(), available.end(), code), available.end()) << code;

@@ -103,6 +103,13 @@ fi
 grep -qx "int ILG_Day 2" "$work/game/settings.dat" || fail "the store does not hold the day the water task passed"
 [ -s "$work/game/island.png" ] || fail "the game wrote no screenshot"
 say "played: $(wc -l <"$work/game/out") lines out, nothing missing"
+# The compiled catalogues are installed with the assets: the same start in German.
+printf 'until Story_View_1 3\nwait 1\ndump\n' >"$work/game/german.txt"
+island-survival --headless --seed 1 --store "$work/game/german.dat" --lang de --script "$work/game/german.txt" \
+  >"$work/game/german" 2>"$work/game/german_err" || fail "the German start did not end well"
+grep -q 'Skip_Label .*text="Weiter"' "$work/game/german" \
+  || fail "the installed game does not speak German: $(grep -i catalogue "$work/game/german_err")"
+say "speaks German from its installed catalogue"
 
 # ---------------------------------------------------------------- remove
 if [ -n "$installed" ]; then
