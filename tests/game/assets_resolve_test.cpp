@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 
 #include "app/core/script.h"
 #include "engine/assets.h"
 #include "engine/random.h"
 #include "engine/particles.h"
+#include "engine/translation.h"
 #include "game/globals.h"
 #include "game/host/obj_class.h"
 #include "game/hub/play_area.h"
@@ -198,4 +201,28 @@ TEST(Assets, EveryScreenFindsAllItsAssets) {
     for (const auto& missing : engine::Assets::missingNames())
         if (std::find(missingBefore.begin(), missingBefore.end(), missing) == missingBefore.end())
             ADD_FAILURE() << "missing " << missing;
+}
+
+// A language's pictures take the place of English ones the screens lay out by their size: each has
+// an English picture of its name and size, and each language folder is a language the game speaks.
+TEST(Assets, EveryLanguagesPictureStandsForAnEnglishOneOfItsSize) {
+    namespace fs = std::filesystem;
+    const fs::path pictures = engine::Assets::root() / "pictures";
+    const auto languages = engine::availableLanguages();
+    int checked = 0;
+    for (const auto& folder : fs::directory_iterator(pictures)) {
+        if (!folder.is_directory()) continue;
+        const std::string code = folder.path().filename().string();
+        EXPECT_NE(std::find(languages.begin(), languages.end(), code), languages.end())
+            << "pictures/" << code << " is no language the game speaks";
+        for (const auto& file : fs::directory_iterator(folder.path())) {
+            const fs::path english = pictures / file.path().filename();
+            int w = 0, h = 0, englishW = 0, englishH = 0;
+            ASSERT_TRUE(engine::readImageSize(file.path(), w, h)) << file.path();
+            ASSERT_TRUE(engine::readImageSize(english, englishW, englishH)) << file.path() << " has no English picture";
+            EXPECT_EQ(std::make_pair(w, h), std::make_pair(englishW, englishH)) << file.path();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
