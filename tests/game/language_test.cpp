@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/language.h"
-#include "app/options.h"
+#include "app/core/language.h"
+#include "app/core/options.h"
 #include "engine/label.h"
 #include "engine/translation.h"
 #include "game/globals.h"
