@@ -8,6 +8,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/progress_bar.h"
+#include "engine/translation.h"
 
 namespace app {
 
@@ -62,8 +63,10 @@ engine::Ref<engine::Node> DesktopServices::dialogBase(const char* title, const c
     panel->setName("Host_Panel");
     panel->setPosition(512, 384);
     root->addChild(panel.get());
-    root->addChild(text(title, 36, {512, 470}).get());
-    root->addChild(text(subtitle, 22, {512, 420}).get());
+    // The words lie on the panel, where they stay in every language.
+    engine::Size size = panel->getContentSize();
+    panel->addChild(text(title, 36, {size.width * 0.5f, size.height * 0.5f + 86}).get());
+    panel->addChild(text(subtitle, 22, {size.width * 0.5f, size.height * 0.5f + 36}).get());
     overlay()->addChild(root.get());
     return root;
 }
@@ -73,7 +76,7 @@ void DesktopServices::closeDialog() {
 }
 
 void DesktopServices::showReward() {
-    auto root = dialogBase("Rewarded video", "Watch it to the end for your reward");
+    auto root = dialogBase(engine::tr("Rewarded video"), engine::tr("Watch it to the end for your reward"));
     auto back = engine::Sprite::create("host_bar_back.png");
     back->setPosition(512, 360);
     root->addChild(back.get());
@@ -85,7 +88,8 @@ void DesktopServices::showReward() {
     root->addChild(bar.get());
     bar->runAction(engine::sequence({engine::progressFromTo(kVideoSeconds, 0, 100),
                                      engine::callFunc([this] { finishVideo(); })}));
-    auto close = button("host_button.png", "Host_Video_Close", "Close", {512, 290}, [this](auto*) { closeDialog(); });
+    auto close = button("host_button.png", "Host_Video_Close", engine::tr("Close"), {512, 290},
+                        [this](auto*) { closeDialog(); });
     root->addChild(engine::Menu::create({close.get()}).get());
 }
 
@@ -99,12 +103,13 @@ void DesktopServices::finishVideo() {
 }
 
 void DesktopServices::exitPopup() {
-    auto root = dialogBase("Leave the game?", "Your progress is saved");
-    auto yes = button("host_button_quit.png", "Host_Exit_Yes", "Quit", {420, 320}, [this](auto*) {
+    auto root = dialogBase(engine::tr("Leave the game?"), engine::tr("Your progress is saved"));
+    auto yes = button("host_button_quit.png", "Host_Exit_Yes", engine::tr("Quit"), {420, 320}, [this](auto*) {
         closeDialog();
         if (onQuit_) onQuit_();
     });
-    auto no = button("host_button_stay.png", "Host_Exit_No", "Stay", {604, 320}, [this](auto*) { closeDialog(); });
+    auto no = button("host_button_stay.png", "Host_Exit_No", engine::tr("Stay"), {604, 320},
+                     [this](auto*) { closeDialog(); });
     root->addChild(engine::Menu::create({yes.get(), no.get()}).get());
 }
 

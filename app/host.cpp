@@ -32,6 +32,7 @@
 #include "engine/sdl/sdl_backends.h"
 #include "engine/store.h"
 #include "engine/trace.h"
+#include "engine/translation.h"
 
 namespace app {
 
@@ -314,6 +315,8 @@ int runWindowed(const Options& options, std::optional<std::vector<Command>> scri
     std::atomic<bool> quit{false};
     DesktopServices services([&quit] { quit = true; });
     Session session(launchSettings(options, services, engine::createSdlMixerBackend()));
+    // TRANSLATORS: the game's name, as its window's title bar shows it.
+    SDL_SetWindowTitle(window.window(), engine::trc("window title", "Island Survival"));
     GameInput input(session, recorder);
     auto renderer = engine::createSdlRenderer(window.renderer(), engine::Director::shared().getWinSize());
     std::optional<ScriptRunner> runner;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The catalogues of the game's languages, in po/: island.pot, the template of every English text
-# the game shows (taken by xgettext from the code's tr/trc/trn/trMark calls, and from the art
-# scripts' words(...) with the context "picture"), and one CODE.po a language.
+# the game shows (taken by xgettext from the code's tr/trc/trn/trMark calls, the page's N_(...)
+# words with the context "page", and the art scripts' words(...) with the context "picture"), and
+# one CODE.po a language.
 #   tools/catalogues.sh           rewrites the template and merges it into every po/CODE.po
 #   tools/catalogues.sh --check   fails when the template lacks a text of the code or keeps one the
 #                                 code no longer has, or when a language lacks a translation
@@ -14,22 +15,27 @@ trap 'rm -rf "$work"' EXIT
 
 # extract OUT: the template as the code and the art scripts are now.
 extract() {
-  local code=() art=()
+  local code=() page=() art=()
   mapfile -t code < <(find game app web -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+  mapfile -t page < <(find web/page -name '*.js' | LC_ALL=C sort)
   mapfile -t art < <(find tools/art -name '*.py' | LC_ALL=C sort)
   xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 \
     --keyword=trMark --add-comments=TRANSLATORS: --package-name="Island Survival" --msgid-bugs-address=none \
     --add-location=file --sort-by-file --output="$work/code.pot" "${code[@]}"
+  xgettext --from-code=UTF-8 --language=JavaScript --keyword= --keyword=N_ --add-comments=TRANSLATORS: \
+    --omit-header --add-location=file --sort-by-file --output="$work/page.pot" "${page[@]}"
   xgettext --from-code=UTF-8 --language=Python --keyword= --keyword=words --add-comments=TRANSLATORS: \
     --omit-header --add-location=file --sort-by-file --output="$work/art.pot" "${art[@]}"
-  # Words drawn into pictures have the context "picture": a translator sees where they go, and the
-  # game's labels never show them.
-  if [ -f "$work/art.pot" ]; then
-    awk '/^msgid / { print "msgctxt \"picture\"" } { print }' "$work/art.pot" > "$work/art_in_pictures.pot"
-    msgcat --use-first --sort-by-file --output-file="$work/all.pot" "$work/code.pot" "$work/art_in_pictures.pot"
-  else
-    cp "$work/code.pot" "$work/all.pot"
-  fi
+  # The page's words and those drawn into pictures have a context ("page", "picture"): a
+  # translator sees where they go, and the game's labels never show them.
+  local parts=("$work/code.pot")
+  for part in page:page art:picture; do
+    [ -f "$work/${part%%:*}.pot" ] || continue
+    awk -v context="${part#*:}" '/^msgid / { print "msgctxt \"" context "\"" } { print }' "$work/${part%%:*}.pot" \
+      > "$work/${part%%:*}_in_context.pot"
+    parts+=("$work/${part%%:*}_in_context.pot")
+  done
+  msgcat --use-first --sort-by-file --output-file="$work/all.pot" "${parts[@]}"
   # A creation date would change the file on every run.
   grep -v '^"POT-Creation-Date: ' "$work/all.pot" |
     sed '1s/.*/# Every text Island Survival shows, in English: the template of its catalogues./' > "$1"

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/dump.h"
 #include "app/core/frame_clock.h"
@@ -21,6 +21,7 @@
 #include "engine/director.h"
 #include "engine/store.h"
 #include "engine/trace.h"
+#include "engine/translation.h"
 #include "engine/web/web_audio.h"
 #include "engine/web/web_backends.h"
 #include "engine/web/web_particles.h"
@@ -137,9 +138,7 @@ void start() {
     settings.particles = engine::createWebParticleFileReader();
     settings.audio = engine::createWebAudioBackend();
     settings.host = &hostServices();
-    // A scripted run is a test's: English unless told, as the desktop's headless run.
-    settings.language = app::chooseLanguage(h.options.language, h.options.script ? std::vector<std::string>{}
-                                                                                  : browserLanguages());
+    settings.language = *h.options.language;
     h.session = std::make_unique<app::Session>(std::move(settings));
     h.input = std::make_unique<app::GameInput>(*h.session, nullptr);
     h.renderer = engine::createWebRenderer(engine::Director::shared().getWinSize());
@@ -163,9 +162,22 @@ EMSCRIPTEN_KEEPALIVE const char* island_dump() {
     return dump.c_str();
 }
 
+// The page's words in the game's language (web/page/words.js).
+EMSCRIPTEN_KEEPALIVE const char* island_tr(const char* text) { return engine::trc("page", text); }
+
 EMSCRIPTEN_KEEPALIVE double island_frame() { return static_cast<double>(engine::Director::shared().getFrameIndex()); }
 
 }  // extern "C"
+
+// The page's own words (window.islandWords), its title and its language, in the game's language.
+EM_JS(void, island_translate_page, (const char* tag), {
+    const words = window.islandWords || {};
+    for (const key of Object.keys(words)) words[key] = ccall("island_tr", "string", ["string"], [words[key]]);
+    document.documentElement.lang = UTF8ToString(tag);
+    document.title = words.loading || document.title;
+    const title = document.querySelector("#loading .title");
+    if (title && words.loading) title.textContent = words.loading;
+});
 
 int main() {
     std::string error;
@@ -175,6 +187,13 @@ int main() {
         return 0;
     }
     engine::trace::setEnabled(options->trace);
+    // A scripted run is a test's: English unless told, as the desktop's headless run.
+    options->language = app::chooseLanguage(options->language,
+                                            options->script ? std::vector<std::string>{} : browserLanguages());
+    engine::setLanguage(*options->language);
+    std::string tag = options->language->empty() ? "en" : *options->language;
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    island_translate_page(tag.c_str());
     host().options = std::move(*options);
     web::fitCanvasToWindow();
     engine::preloadWebMedia([] { engine::preloadWebSounds(engine::Assets::root() / "sounds", start); });

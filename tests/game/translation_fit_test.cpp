@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop_services.h"
 #include "engine/assets.h"
 #include "engine/catalog.h"
 #include "engine/director.h"
@@ -175,6 +176,9 @@ Tour Play_Tour(const std::string& language) {
         if (!run.store.empty()) std::ofstream(store) << run.store;
         std::string source = std::regex_replace(run.source, std::regex("@SHOTS@"), work.string());
         GameHarness h(run.seed, store);
+        // The desktop's own dialogs, as the contact sheet's runs show them.
+        app::DesktopServices services([] {});
+        h.setHost(&services);
         h.setLanguage(language);
         h.boot();
         auto frame = [] {

@@ -64,7 +64,7 @@ void GameHarness::boot() {
                                                                   .fonts = engine::createSdlFontLoader(),
                                                                   .particles = engine::createXmlParticleFileReader(),
                                                                   .audio = std::move(audio),
-                                                                  .host = &host_,
+                                                                  .host = services_ ? services_ : &host_,
                                                                   .language = language_});
 }
 

@@ -29,6 +29,9 @@ public:
     void boot();
     // The language the next boot plays in, by catalogue name ("de"); English by default.
     void setLanguage(std::string code) { language_ = std::move(code); }
+    // The host services the next boot installs in place of the counting host (the desktop's own
+    // dialogs, say); not owned, and must outlive the game.
+    void setHost(HostServices* services) { services_ = services; }
     // Closes the game (store synced) and starts it again on the same store file.
     void restart();
 
@@ -109,6 +112,7 @@ private:
     Counting_Host host_;
     std::unique_ptr<app::Session> session_;
     std::string language_;
+    HostServices* services_ = nullptr;
     std::vector<std::string> events_;
     std::atomic<int> saves_{0};
 };

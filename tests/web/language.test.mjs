@@ -1,6 +1,6 @@
 // The page in the player's language: the browser's languages choose it, ?lang= overrides them, an
-// unknown one is said on the console and plays in English; a scripted run stays English unless
-// told, as the desktop's headless run does.
+// unknown one is said on the console and plays in English; the page's own words follow; a scripted
+// run stays English unless told, as the desktop's headless run does.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, test } from 'node:test';
 import { GamePage, launchBrowser, pageDir, serve } from './harness.mjs';
@@ -34,6 +34,10 @@ test('the browser\'s languages choose the game\'s, and ?lang= overrides them', a
   const words = await storyWords(game);
   assert.match(words.caption, /^ERA UM LINDO DIA/);
   assert.equal(words.skip, 'Pular');
+  // The page's own words, its title and its language follow the game's.
+  const page = await game.page.evaluate(() => ({ lang: document.documentElement.lang, title: document.title,
+    loading: document.querySelector('#loading .title').textContent, quit: window.islandWords.exitQuit }));
+  assert.deepEqual(page, { lang: 'pt-BR', title: 'Sobrevivência na ilha', loading: 'Sobrevivência na ilha', quit: 'Sair' });
   assert.deepEqual(game.errors, []);
 });
 

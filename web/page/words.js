@@ -1,21 +1,25 @@
 // Every word the page itself shows (the game's own words are in the game), in one table, so that
-// they can be given in the player's language in one place.
+// they can be given in the player's language in one place: written in English, each marked with
+// N_ for the catalogues' template (tools/catalogues.sh, with the context "page"); the game puts
+// them in the player's language once it has chosen it (web/main.cpp), before the loading bar shows.
 "use strict";
 
+const N_ = (text) => text;
+
 window.islandWords = {
-  loading: "Island Survival",
-  videoTitle: "Rewarded video",
-  videoHint: "Watch it to the end for your reward",
-  videoClose: "Close",
-  exitTitle: "Leave the game?",
-  exitSaved: "Your progress is saved",
-  exitQuit: "Quit",
-  exitStay: "Stay",
-  endTitle: "Thanks for playing!",
-  endSaved: "Your progress stays in this browser.",
-  endPlayAgain: "Play again",
-  turnPhone: "Turn your phone to play",
-  notSaved: "Progress can't be saved in this browser",
-  elsewhereTitle: "The game is open in another tab",
-  elsewhereHint: "Play it there, or close it to play here",
+  loading: N_("Island Survival"),
+  videoTitle: N_("Rewarded video"),
+  videoHint: N_("Watch it to the end for your reward"),
+  videoClose: N_("Close"),
+  exitTitle: N_("Leave the game?"),
+  exitSaved: N_("Your progress is saved"),
+  exitQuit: N_("Quit"),
+  exitStay: N_("Stay"),
+  endTitle: N_("Thanks for playing!"),
+  endSaved: N_("Your progress stays in this browser."),
+  endPlayAgain: N_("Play again"),
+  turnPhone: N_("Turn your phone to play"),
+  notSaved: N_("Progress can't be saved in this browser"),
+  elsewhereTitle: N_("The game is open in another tab"),
+  elsewhereHint: N_("Play it there, or close it to play here"),
 };
