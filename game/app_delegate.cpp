@@ -2,6 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/translation.h"
 #include "game/globals.h"
 #include "game/menus/splace_screen.h"
 
@@ -12,7 +13,8 @@ engine::SurfaceAttributes AppDelegate::surfaceAttributes() const {
 bool AppDelegate::applicationDidFinishLaunching() {
     Load_Game_State();
     auto& director = engine::Director::shared();
-    if (!director.getView()) director.setView(std::make_unique<engine::View>("Island Survival"));
+    if (!director.getView())
+        director.setView(std::make_unique<engine::View>(engine::trc("window title", "Island Survival")));
     isIphon = true;
     isIphon5 = true;
     Scale_XY = 0.8f;

@@ -22,7 +22,7 @@ void Hub_Day_Cycle::Add_Day_Cards() {
     Day_Card->setPosition(Screen_Layer::Design(512, 725));
     Screen_Layer::Button_Scaled(Day_Card);
     Size card = Day_Card->getContentSize();
-    Day_Label = Hub.Add(Label::create(Format("Day %d", DayCNT), kFont, 50), "Day_Label", 0, Day_Card);
+    Day_Label = Hub.Add(Label::create(Format(tr("Day %d"), DayCNT), kFont, 50), "Day_Label", 0, Day_Card);
     Day_Label->setPosition(card.width * 0.5f, card.height * 0.5f);
 
     // Flat until the day changes, then it unfolds upwards over the old card.
@@ -30,14 +30,14 @@ void Hub_Day_Cycle::Add_Day_Cards() {
     Day_Card_New->setPosition(Screen_Layer::Design(512, 694));
     Day_Card_New->setScale(Scale_XY * Screen_Layer::fx(), 0);
     Day_Card_New->setAnchorPoint({0.5f, 0});
-    Day_Label_New = Hub.Add(Label::create(Format("Day %d", DayCNT), kFont, 50), "Day_Label_New", 0, Day_Card_New);
+    Day_Label_New = Hub.Add(Label::create(Format(tr("Day %d"), DayCNT), kFont, 50), "Day_Label_New", 0, Day_Card_New);
     Day_Label_New->setPosition(card.width * 0.5f, card.height * 0.5f);
 }
 
 void Hub_Day_Cycle::Day_ChangeEffect() {
     Buttons.Put_Away();
-    Day_Label->setString(Format("Day %d", DayCNT - 1));
-    Day_Label_New->setString(Format("Day %d", DayCNT));
+    Day_Label->setString(Format(tr("Day %d"), DayCNT - 1));
+    Day_Label_New->setString(Format(tr("Day %d"), DayCNT));
     Day_Card_New->runAction(sequence({delayTime(1.0), scaleTo(0.5, Screen_Layer::fx(), Screen_Layer::fy()),
                                       callFunc([this] { Buttons.Come_Button(); })}));
 }
@@ -51,8 +51,8 @@ void Hub_Day_Cycle::Add_Coin_Popup() {
     Coin_Popup = Add_Centred_Popup(Hub, "CM_Obtain_PopUp_10.png", "Coin_Popup");
     Coin_Amount = randomBit() ? 2 : 1;
     Size popup = Coin_Popup->getContentSize();
-    Coin_Label = Hub.Add(Label::create(Format(Coin_Amount == 2 ? "Earned %d Coins." : "Earned %d Coin.", Coin_Amount),
-                                       kFont, 40),
+    const char* earned = trn("Earned %d Coin.", "Earned %d Coins.", static_cast<unsigned long>(Coin_Amount));
+    Coin_Label = Hub.Add(Label::create(Format(earned, Coin_Amount), kFont, 40),
                          "Coin_Label", 0, Coin_Popup);
     Coin_Label->setPosition(popup.width * 0.5f + 30, popup.height * 0.5f);
     Coin_Label->setColor(kBlack);

@@ -57,7 +57,7 @@ void Hub_Tsunami::Add_Over_Popup() {
     Over_Popup = Add_Centred_Popup(Hub, "IG_CP_pop.png", "Over_Popup");
     Size over = Over_Popup->getContentSize();
     Over_Label =
-        Hub.Add(Label::create("You died in a Tsunami. You failed to escape the island before 30 days.", kFont, 50),
+        Hub.Add(Label::create(tr("You died in a Tsunami. You failed to escape the island before 30 days."), kFont, 50),
                 "Over_Label", 0, Over_Popup);
     Over_Label->setColor(kBlack);
     Over_Label->setAlignment(TextAlign::Center);

@@ -30,10 +30,11 @@ struct Refusal {
     const char* text;
 };
 constexpr Refusal kRefusals[] = {
-    {Meter::Fire, [] { return isFireWoodCNT >= kFullFire; }, "CM_Obtain_PopUp_5.png", "Fire Fully Stocked"},
-    {Meter::Fire, [] { return MPRemainLifeINT[Meter::Logs] <= 0; }, "CM_Obtain_PopUp_1.png", "Collect More Logs!"},
+    {Meter::Fire, [] { return isFireWoodCNT >= kFullFire; }, "CM_Obtain_PopUp_5.png", trMark("Fire Fully Stocked")},
+    {Meter::Fire, [] { return MPRemainLifeINT[Meter::Logs] <= 0; }, "CM_Obtain_PopUp_1.png",
+     trMark("Collect More Logs!")},
     {Meter::Bottles, [] { return MPRemainLifeINT[Meter::Bottles] <= 0; }, "CM_Obtain_PopUp_2.png",
-     "Collect More Bottles!"},
+     trMark("Collect More Bottles!")},
 };
 
 }  // namespace
@@ -74,7 +75,7 @@ void Play_Area::Add_Obtain_Popup() {
     Size popup = Obtain_Popup->getContentSize();
     Obtain_Close = Add_Sprite("CM_close.png", "Obtain_Close", 2, Obtain_Popup);
     Obtain_Close->setPosition(popup.width, popup.height);
-    Obtain_Label = Add(Label::create("Fire Fully Stocked", "BradBunR.ttf", 40), "Obtain_Label", 0, Obtain_Popup);
+    Obtain_Label = Add(Label::create(tr("Fire Fully Stocked"), "BradBunR.ttf", 40), "Obtain_Label", 0, Obtain_Popup);
     Obtain_Label->setPosition(popup.width * 0.5f + 30, popup.height * 0.5f);
     Obtain().Setup();
 }
@@ -180,7 +181,7 @@ void Play_Area::Replace_View() {
     for (const Refusal& refusal : kRefusals) {
         if (refusal.task != level || !refusal.applies()) continue;
         Obtain_Popup->setTexture(refusal.picture);
-        Obtain_Label->setString(refusal.text);
+        Obtain_Label->setString(tr(refusal.text));
         return Obtain_Popoup_Come();
     }
     for (const auto& [meter, task] : kMeterTasks)

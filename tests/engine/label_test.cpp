@@ -16,6 +16,7 @@ namespace {
 struct Even_Font : Font {
     float lineHeight() const override { return 20; }
     const Glyph& glyph(char32_t, int) override { return glyph_; }
+    bool hasGlyph(char32_t) const override { return true; }
     Glyph glyph_{10, nullptr, 0};
 };
 
