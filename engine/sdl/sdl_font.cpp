@@ -10,30 +10,11 @@
 #include "engine/font.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_backends.h"
+#include "engine/utf8.h"
 
 namespace engine {
 
 namespace {
-
-std::string utf8Of(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
 
 std::vector<uint8_t> surfacePixels(SDL_Surface* surface) {
     std::vector<uint8_t> rgba;
@@ -76,7 +57,7 @@ public:
         if (TTF_GlyphMetrics32(font_.get(), static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) == 0)
             g.advance = static_cast<float>(adv);
         Face face = fontWithOutline(outline);
-        std::string text = utf8Of(c);
+        std::string text = encodeUtf8(c);
         int w = 0, h = 0;
         if (face && TTF_SizeUTF8(face.get(), text.c_str(), &w, &h) == 0 && w > 0 && h > 0) {
             g.image = make<Image>(w, h, [face, text] {

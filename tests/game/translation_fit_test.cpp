@@ -26,6 +26,7 @@
 #include "engine/font.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "engine/utf8.h"
 #include "harness/game_harness.h"
 #include "harness/read_file.h"
 
@@ -91,21 +92,6 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-std::string Utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 Shown_Label Measure(engine::Label& label) {
     Shown_Label shown;
     shown.text = label.getString();
@@ -128,16 +114,8 @@ Shown_Label Measure(engine::Label& label) {
     }
     auto font = engine::Font::get(engine::Assets::fontPath(label.getFontName()),
                                   static_cast<int>(std::lround(label.getFontSize())));
-    for (size_t at = 0; at < shown.text.size();) {
-        auto c = static_cast<unsigned char>(shown.text[at]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : 3;
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra && at + static_cast<size_t>(k) < shown.text.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(shown.text[at + static_cast<size_t>(k)]) & 0x3F);
-        at += static_cast<size_t>(extra) + 1;
-        if (cp == U' ' || cp == U'\n' || !font) continue;
-        if (!font->hasGlyph(cp)) shown.missingLetters += Utf8(cp);
-    }
+    for (char32_t c : engine::decodeUtf8(shown.text))
+        if (font && c != U' ' && c != U'\n' && !font->hasGlyph(c)) shown.missingLetters += engine::encodeUtf8(c);
     return shown;
 }
 

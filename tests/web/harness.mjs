@@ -9,6 +9,7 @@ import { createServer } from 'node:http';
 import { createServer as createNetServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { after, afterEach, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { distinctColours } from './png.mjs';
@@ -490,4 +491,23 @@ export async function playOnBoth(context, base, file, { timeout = 240000, screen
 // "saved" is traced when the medium is done writing, a moment no clock of the game decides.
 export function withoutSaves(lines) {
   return lines.filter((l) => !/^\d+\.\d{3} saved$/.test(l));
+}
+
+// The hooks of a test file of page sessions: the page served and a browser for the whole file, and
+// the context a test puts in sessions.context closed after it.
+export function pageSessions() {
+  const sessions = { server: null, browser: null, context: null };
+  before(async () => {
+    sessions.server = await serve(pageDir());
+    sessions.browser = await launchBrowser();
+  });
+  after(async () => {
+    await sessions.browser?.close();
+    await sessions.server?.close();
+  });
+  afterEach(async () => {
+    await sessions.context?.close();
+    sessions.context = null;
+  });
+  return sessions;
 }

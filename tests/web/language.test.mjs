@@ -2,22 +2,16 @@
 // unknown one is said on the console and plays in English; the page's own words follow; a scripted
 // run stays English unless told, as the desktop's headless run does.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, test } from 'node:test';
-import { GamePage, launchBrowser, pageDir, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { GamePage, pageSessions } from './harness.mjs';
 
-let browser, server, context;
-before(async () => {
-  server = await serve(pageDir());
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-afterEach(async () => {
-  await context?.close();
-  context = undefined;
-});
+const sessions = pageSessions();
+
+// A context of its own for a test, in a browser that speaks that language.
+async function browserSpeaking(locale) {
+  sessions.context = await sessions.browser.newContext({ viewport: { width: 1024, height: 768 }, locale });
+  return sessions.context;
+}
 
 // The first story page's caption and skip label, read once the page shows it.
 async function storyWords(game) {
@@ -26,8 +20,7 @@ async function storyWords(game) {
 }
 
 test('the browser\'s languages choose the game\'s, and ?lang= overrides them', async () => {
-  context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: 'fr-FR' });
-  const game = await GamePage.open(context, server.url, { seed: 1 });
+  const game = await GamePage.open(await browserSpeaking('fr-FR'), sessions.server.url, { seed: 1 });
   assert.match((await storyWords(game)).caption, /^C’ÉTAIT UNE BELLE JOURNÉE/);
 
   await game.goto({ seed: 1, lang: 'pt-BR' });
@@ -42,17 +35,15 @@ test('the browser\'s languages choose the game\'s, and ?lang= overrides them', a
 });
 
 test('an unknown ?lang= is said once on the console and the game plays in English', async () => {
-  context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: 'de-DE' });
-  const game = await GamePage.open(context, server.url, { seed: 1, lang: 'xx' });
+  const game = await GamePage.open(await browserSpeaking('de-DE'), sessions.server.url, { seed: 1, lang: 'xx' });
   assert.match((await storyWords(game)).caption, /^IT WAS A LOVELY SUNNY DAY/);
   const said = game.lines.slice(game.mark).filter((l) => l.includes('does not speak "xx"'));
   assert.equal(said.length, 1, game.lines.slice(game.mark, game.mark + 10).join('\n'));
 });
 
 test('a scripted run plays in English whatever the browser speaks, unless ?lang= says', async () => {
-  context = await browser.newContext({ viewport: { width: 1024, height: 768 }, locale: 'es-ES' });
   const script = 'until Story_View_1 10\nwait 1\n';
-  const game = await GamePage.open(context, server.url, { seed: 1, script });
+  const game = await GamePage.open(await browserSpeaking('es-ES'), sessions.server.url, { seed: 1, script });
   assert.equal(await game.scriptExit({ timeout: 60000 }), 0);
   assert.match(await game.text('Story_Label'), /^IT WAS/);
   await game.goto({ seed: 1, script, lang: 'de' });
