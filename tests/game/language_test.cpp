@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/translation.h"
 #include "game/globals.h"
 #include "game/tasks/water_view.h"
+#include "harness/formatted.h"
 #include "harness/game_harness.h"
 
 namespace {
@@ -133,6 +133,8 @@ TEST(Language, AnotherLanguageChangesTheWordsShownAndNotTheTrace) {
     EXPECT_EQ(english.caption.substr(0, 6), "IT WAS");
     EXPECT_EQ(german.caption.substr(0, 6), "ES WAR");
     // Numbers take the language's decimal separator; the words around them keep theirs.
-    EXPECT_TRUE(std::regex_match(english.litres, std::regex("[0-9]+\\.[0-9] Liters"))) << english.litres;
-    EXPECT_TRUE(std::regex_match(german.litres, std::regex("[0-9]+,[0-9] Liter"))) << german.litres;
+    EXPECT_TRUE(Formatted_From("%.1f Liters", english.litres) && english.litres.find(',') == std::string::npos)
+        << english.litres;
+    EXPECT_TRUE(Formatted_From("%.1f Liter", german.litres) && german.litres.find('.') == std::string::npos)
+        << german.litres;
 }

@@ -8,12 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,6 +24,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/utf8.h"
+#include "harness/formatted.h"
 #include "harness/game_harness.h"
 #include "harness/read_file.h"
 
@@ -152,7 +150,9 @@ Tour Play_Tour(const std::string& language) {
         fs::path store = work / "settings.dat";
         fs::remove(store);
         if (!run.store.empty()) std::ofstream(store) << run.store;
-        std::string source = std::regex_replace(run.source, std::regex("@SHOTS@"), work.string());
+        std::string source = run.source;
+        for (size_t at = source.find("@SHOTS@"); at != std::string::npos; at = source.find("@SHOTS@", at))
+            source.replace(at, 7, work.string());
         GameHarness h(run.seed, store);
         // The desktop's own dialogs, as the contact sheet's runs show them.
         app::DesktopServices services([] {});
@@ -182,27 +182,6 @@ const Tour& English_Tour() {
 std::vector<float> Clearances(const Shown_Label& label) {
     return {label.ink.minX() - label.box.minX(), label.box.maxX() - label.ink.maxX(),
             label.ink.minY() - label.box.minY(), label.box.maxY() - label.ink.maxY()};
-}
-
-// A printf pattern of the catalogue as a regular expression for the texts it makes.
-std::regex Pattern_Of(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "%d") == 0) {
-            out += "-?[0-9]+";
-            ++i;
-        } else if (text.compare(i, 4, "%.1f") == 0) {
-            out += "-?[0-9]+[.,][0-9]";
-            i += 3;
-        } else if (text.compare(i, 2, "%%") == 0) {
-            out += "%";
-            ++i;
-        } else {
-            if (std::strchr("\\^$.|?*+()[]{}", text[i])) out += '\\';
-            out += text[i];
-        }
-    }
-    return std::regex(out);
 }
 
 engine::Catalog Catalogue(const std::string& code) {
@@ -244,14 +223,12 @@ TEST_P(Translation_Fit, EveryTextFitsItsLabelAsTheEnglishOneDoesWithEveryLetterI
 
     static const char* kSides[] = {"left", "right", "bottom", "top"};
     auto texts = Label_Texts(code);
-    std::vector<std::pair<std::pair<std::string, int>, std::regex>> patterns;
-    for (const auto& [key, text] : texts) patterns.emplace_back(key, Pattern_Of(text));
     std::set<std::pair<std::string, int>> seen;
     for (const auto& [shotName, shot] : tour.shots) {
         const Shot& reference = english.shots.at(shotName);
         for (const auto& [path, label] : shot) {
-            for (const auto& [key, pattern] : patterns)
-                if (std::regex_match(label.text, pattern)) seen.insert(key);
+            for (const auto& [key, pattern] : texts)
+                if (Formatted_From(pattern, label.text)) seen.insert(key);
             EXPECT_EQ(label.missingLetters, "") << shotName << " " << path << " \"" << label.text << "\"";
             auto it = reference.find(path);
             if (it == reference.end() || label.ink.size.width <= 0) continue;
