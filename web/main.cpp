@@ -59,6 +59,24 @@ std::vector<std::string> browserLanguages() {
     return languages;
 }
 
+// The page's own words (window.islandWords) in the game's language, its title and its language.
+EM_JS(void, island_translate_page, (const char* tag), {
+    const words = {};
+    for (const key of Object.keys(window.islandWords || {}))
+        words[key] = ccall("island_tr", "string", ["string"], [window.islandWords[key]]);
+    window.islandSetWords(words);
+    document.documentElement.lang = UTF8ToString(tag);
+    if (words.loading) document.title = words.loading;
+});
+
+// The language of this page's game, chosen once the game's code can run (before main, which may
+// wait for another tab to close): ?lang=CODE, else the browser's; a scripted run is a test's and
+// plays in English unless told, as the desktop's headless run does.
+std::string& pageLanguage() {
+    static std::string language;
+    return language;
+}
+
 struct Host {
     std::unique_ptr<app::Session> session;
     std::unique_ptr<app::GameInput> input;
@@ -138,7 +156,7 @@ void start() {
     settings.particles = engine::createWebParticleFileReader();
     settings.audio = engine::createWebAudioBackend();
     settings.host = &hostServices();
-    settings.language = *h.options.language;
+    settings.language = pageLanguage();
     h.session = std::make_unique<app::Session>(std::move(settings));
     h.input = std::make_unique<app::GameInput>(*h.session, nullptr);
     h.renderer = engine::createWebRenderer(engine::Director::shared().getWinSize());
@@ -165,19 +183,19 @@ EMSCRIPTEN_KEEPALIVE const char* island_dump() {
 // The page's words in the game's language (web/page/words.js).
 EMSCRIPTEN_KEEPALIVE const char* island_tr(const char* text) { return engine::trc("page", text); }
 
+EMSCRIPTEN_KEEPALIVE void island_page_language() {
+    bool scripted = web::pageParameter("script").has_value();
+    pageLanguage() =
+        app::chooseLanguage(web::pageParameter("lang"), scripted ? std::vector<std::string>{} : browserLanguages());
+    engine::setLanguage(pageLanguage());
+    std::string tag = pageLanguage().empty() ? "en" : pageLanguage();
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    island_translate_page(tag.c_str());
+}
+
 EMSCRIPTEN_KEEPALIVE double island_frame() { return static_cast<double>(engine::Director::shared().getFrameIndex()); }
 
 }  // extern "C"
-
-// The page's own words (window.islandWords), its title and its language, in the game's language.
-EM_JS(void, island_translate_page, (const char* tag), {
-    const words = window.islandWords || {};
-    for (const key of Object.keys(words)) words[key] = ccall("island_tr", "string", ["string"], [words[key]]);
-    document.documentElement.lang = UTF8ToString(tag);
-    document.title = words.loading || document.title;
-    const title = document.querySelector("#loading .title");
-    if (title && words.loading) title.textContent = words.loading;
-});
 
 int main() {
     std::string error;
@@ -187,13 +205,6 @@ int main() {
         return 0;
     }
     engine::trace::setEnabled(options->trace);
-    // A scripted run is a test's: English unless told, as the desktop's headless run.
-    options->language = app::chooseLanguage(options->language,
-                                            options->script ? std::vector<std::string>{} : browserLanguages());
-    engine::setLanguage(*options->language);
-    std::string tag = options->language->empty() ? "en" : *options->language;
-    std::replace(tag.begin(), tag.end(), '_', '-');
-    island_translate_page(tag.c_str());
     host().options = std::move(*options);
     web::fitCanvasToWindow();
     engine::preloadWebMedia([] { engine::preloadWebSounds(engine::Assets::root() / "sounds", start); });

@@ -51,7 +51,7 @@ endforeach()
 target_link_options(island_web PRIVATE
   ${ISLAND_PRELOAD} ${ISLAND_JS_LIBRARY_OPTIONS}
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,callMain
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 
 # The page itself: every file of web/page next to the game.

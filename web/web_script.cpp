@@ -76,6 +76,8 @@ EM_JS(void, finish_canvas, (), {
 
 std::function<void()> frameDrawer;
 
+}  // namespace
+
 std::optional<std::string> pageParameter(const char* name) {
     int bytes = page_parameter_bytes(name);
     if (bytes < 0) return std::nullopt;
@@ -84,8 +86,6 @@ std::optional<std::string> pageParameter(const char* name) {
     value.resize(static_cast<size_t>(bytes));
     return value;
 }
-
-}  // namespace
 
 std::optional<PageOptions> readPageOptions(std::string& error) {
     PageOptions options;
@@ -98,7 +98,6 @@ std::optional<PageOptions> readPageOptions(std::string& error) {
         else std::fprintf(stderr, "island: %s; the game runs unseeded\n", why.c_str());
     }
     if (auto trace = pageParameter("trace")) options.trace = *trace != "0";
-    if (auto language = pageParameter("lang")) options.language = *language;
     if (auto script = pageParameter("script")) {
         options.script = app::parseScript(*script, "script", error);
         if (!options.script) return std::nullopt;

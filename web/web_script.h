@@ -1,5 +1,5 @@
-// The page's options, read from its address: ?lang=CODE picks the language, as the desktop's --lang.
-// Its test mode: ?seed=N seeds the run, ?trace=1 prints the event trace on the console,
+// The page's options, read from its address (?lang=CODE, the language, is read by web/main.cpp
+// before these). Its test mode: ?seed=N seeds the run, ?trace=1 prints the event trace on the console,
 // ?script=TEXT plays a script of the desktop's --script format on the virtual clock instead of the
 // player's input. With a script the run is the desktop's headless run: the
 // same seed and the same script give the same trace. A test also asks the page where a node is
@@ -20,8 +20,10 @@ struct PageOptions {
     std::optional<uint32_t> seed;  // none: a different run every load
     bool trace = false;
     std::optional<std::vector<app::Command>> script;  // none: the player plays
-    std::optional<std::string> language;  // ?lang=CODE, as the desktop's --lang
 };
+
+// The value of ?NAME=VALUE in the page's address, decoded; none when it is not there.
+std::optional<std::string> pageParameter(const char* name);
 
 // Reads the page's address. A bad seed is said on the console and the run goes on unseeded; on a
 // bad script returns nullopt with the reason, and the page then starts nothing, as the desktop

@@ -50,3 +50,14 @@ test('a scripted run plays in English whatever the browser speaks, unless ?lang=
   assert.equal(await game.scriptExit({ timeout: 60000 }), 0);
   assert.match(await game.text('Story_Label'), /^ES WAR/);
 });
+
+test('a tab that waits for another to close shows its words in the player\'s language', async () => {
+  const context = await browserSpeaking('de-DE');
+  const first = await GamePage.open(context, sessions.server.url, { seed: 1 });
+  await first.waitForScene('Story_View_1');
+  const second = await GamePage.open(context, sessions.server.url, { seed: 1 });
+  await second.waitForLine('the game is open in another tab');
+  await second.page.waitForFunction(() => document.documentElement.lang === 'de');
+  assert.match(await second.page.locator('.island-host-elsewhere').textContent(), /Das Spiel ist in einem anderen Tab offen/);
+  assert.equal(await second.page.locator('#turn .words').textContent(), 'Dreh dein Handy zum Spielen');
+});

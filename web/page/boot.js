@@ -3,7 +3,9 @@
 // a small view into the running game for the page's tests.
 "use strict";
 
-document.querySelector("#loading .title").textContent = islandWords.loading;
+islandShowWords((words) => {
+  document.querySelector("#loading .title").textContent = words.loading;
+});
 
 // Once the game runs (everything it needs is downloaded), the service worker keeps this build's
 // files for playing offline (web/page/sw.js). Said only when it cannot.

@@ -170,6 +170,10 @@
     window.addEventListener("keydown", onKey, true);
     window.addEventListener("keyup", onKey, true);
     window.addEventListener("resize", fitStage);
+    // A tab that waits for another shows its words again once the game has chosen its language.
+    islandShowWords(() => {
+        if (api.showing() === "elsewhere") api.showElsewhere();
+    });
 
     window.islandHost = api;
 })();

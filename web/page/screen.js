@@ -8,7 +8,9 @@
 
 window.islandScreen = (() => {
   const turn = document.getElementById("turn");
-  turn.querySelector(".words").textContent = islandWords.turnPhone;
+  islandShowWords((words) => {
+    turn.querySelector(".words").textContent = words.turnPhone;
+  });
   const listeners = [];
   let away = false;
   let leaving = false;  // between pagehide and pageshow

@@ -184,12 +184,17 @@ window.islandStore = (() => {
   };
 })();
 
-// Opened at once, in parallel with the game's download; main runs only once it is read.
+// Opened at once, in parallel with the game's download; main runs only once it is read. The game's
+// code runs before that (its page language, so that a tab waiting for another shows its words in
+// the player's language).
 (() => {
   const opened = islandStore.open();
   if (typeof Module !== "object") return;
-  Module.preRun = [].concat(Module.preRun || [], () => {
-    addRunDependency("island-store");
-    opened.finally(() => removeRunDependency("island-store"));
-  });
+  Module.noInitialRun = true;
+  const initialized = Module.onRuntimeInitialized;
+  Module.onRuntimeInitialized = () => {
+    if (initialized) initialized();
+    Module._island_page_language();
+    opened.finally(() => Module.callMain([]));
+  };
 })();

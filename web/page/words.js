@@ -1,7 +1,8 @@
 // Every word the page itself shows (the game's own words are in the game), in one table, so that
 // they can be given in the player's language in one place: written in English, each marked with
-// N_ for the catalogues' template (tools/catalogues.sh, with the context "page"); the game puts
-// them in the player's language once it has chosen it (web/main.cpp), before the loading bar shows.
+// N_ for the catalogues' template (tools/catalogues.sh, with the context "page"). The game puts
+// them in the player's language as soon as it can run (web/main.cpp, before its main); a part of
+// the page that shows a word gives it through islandShowWords, so it shows again in that language.
 "use strict";
 
 const N_ = (text) => text;
@@ -23,3 +24,16 @@ window.islandWords = {
   elsewhereTitle: N_("The game is open in another tab"),
   elsewhereHint: N_("Play it there, or close it to play here"),
 };
+
+(() => {
+  const shows = [];
+  window.islandShowWords = (show) => {
+    shows.push(show);
+    show(window.islandWords);
+  };
+  // Called by the game with the words in the player's language.
+  window.islandSetWords = (words) => {
+    Object.assign(window.islandWords, words);
+    for (const show of shows) show(window.islandWords);
+  };
+})();
