@@ -155,6 +155,9 @@ void Screen_Layer::onKeyReleased(int keyCode) {
 
 namespace {
 
+// The squeeze that a press runs, so that a button knows it is still answering one.
+constexpr int kPressTag = 0x5052;  // "PR"
+
 Ref<Action> Press_Steps(float sx, float sy, float d, std::function<void()> then) {
     std::vector<Ref<Action>> steps{scaleTo(d, 0.9f * sx, sy), scaleTo(d, sx, 0.9f * sy), scaleTo(d, sx, sy)};
     if (then) steps.push_back(callFunc(std::move(then)));
@@ -162,6 +165,16 @@ Ref<Action> Press_Steps(float sx, float sy, float d, std::function<void()> then)
 }
 
 }  // namespace
+
+bool Screen_Layer::Press(Node* button, Ref<Action> squeeze, Press_Sound sound) {
+    if (Pressed(button)) return false;
+    if (sound == Press_Sound::Tap) Tap_Sound();
+    squeeze->setTag(kPressTag);
+    button->runAction(std::move(squeeze));
+    return true;
+}
+
+bool Screen_Layer::Pressed(const Node* button) { return !button->getActionByTag(kPressTag).isDone(); }
 
 Ref<Action> Screen_Layer::Press_Animation(float d, std::function<void()> then) {
     return Press_Steps(Scale_XY * fx(), fy(), d, std::move(then));

@@ -91,6 +91,14 @@ public:
     virtual void onKeyReleased(int keyCode);
     virtual void Back_Action() {}
 
+    // A button's press: the tap sound (unless the button is a silent one), then its squeeze, an
+    // action such as Press_Animation whose last step may answer the press. A press is answered
+    // once: while the squeeze of an earlier one still runs, the button is Pressed and Press does
+    // nothing but return false.
+    enum class Press_Sound { Tap, Silent };
+    static bool Press(engine::Node* button, engine::Ref<engine::Action> squeeze, Press_Sound sound = Press_Sound::Tap);
+    static bool Pressed(const engine::Node* button);
+
     // Three scale steps of d seconds each, then the optional call-back.
     static engine::Ref<engine::Action> Press_Animation(float d = 0.05f, std::function<void()> then = nullptr);
     // The same about a window-scaled node (no Scale_XY across), as some task buttons are.

@@ -1,6 +1,5 @@
 #include "game/hub/play_area.h"
 
-#include <functional>
 #include <utility>
 
 #include "engine/audio.h"
@@ -109,40 +108,30 @@ bool Play_Area::onTouchesBegan(const Touch&) {
 
 void Play_Area::Play_Touch() {
     if (Obtain_Popup->isVisible()) {
-        if (!Hit(Obtain_Close)) return;
-        Tap_Sound();
-        Touch_Disable();
-        Obtain_Close->runAction(Press_Animation_Window_Scaled(0.1f, [this] { Obtain_Popoup_Out(); }));
+        if (Hit(Obtain_Close) && Press(Obtain_Close, Press_Animation_Window_Scaled(0.1f, [this] { Obtain_Popoup_Out(); })))
+            Touch_Disable();
         return;
     }
     if (Day_Cycle.Coin_Shown()) return Day_Cycle.Coin_Touch();
-    auto press = [](Sprite* button) {
-        button->stopAllActions();
-        button->runAction(Press_Animation(0.1f));
-    };
+    auto pressed = [](Sprite* button) { return Press(button, Press_Animation(0.1f)); };
     if (Hit(Raft_Btn) && Raft_Btn->isVisible() && !Task_Chosen) return Raft_Button_Tapped();
     if (Hit(Setting_Btn)) {
-        Tap_Sound();
-        press(Setting_Btn);
-        return Buttons.Toggle_Settings();
+        if (pressed(Setting_Btn)) Buttons.Toggle_Settings();
+        return;
     }
     if (Hit(Music_Btn) && Music_Btn->isVisible()) return Buttons.Toggle_Music();
     if (Hit(Sound_Btn) && Music_Btn->isVisible()) return Buttons.Toggle_Sound();
     if (Hit(Home_Btn) && Home_Btn->isVisible()) {
-        Tap_Sound();
-        Home_Btn->runAction(Press_Animation(0.1f));
-        addChild(Leave_Game::create().get(), 100);
+        if (pressed(Home_Btn)) addChild(Leave_Game::create().get(), 100);
         return;
     }
     if (Hit(Help_Btn)) {
-        Tap_Sound();
-        Instructions.Instruction_Open();
-        return press(Help_Btn);
+        if (pressed(Help_Btn)) Instructions.Instruction_Open();
+        return;
     }
     if (Hit(Coin_Btn)) {
-        Tap_Sound();
-        Shop_Screenopen();
-        return press(Coin_Btn);
+        if (pressed(Coin_Btn)) Shop_Screenopen();
+        return;
     }
     if (Escapes.Raft_Touch()) return;
     // The first meter tapped is the visit's choice, also while its press still runs.
@@ -154,24 +143,23 @@ void Play_Area::Play_Touch() {
 
 void Play_Area::Meter_Tapped(int slot) {
     Task_Chosen = true;
-    Tap_Sound();
     isSelectedLevel = slot;
-    Life_Icon[slot]->runAction(Press_Animation(0.1f, [this] { Replace_View(); }));
+    Press(Life_Icon[slot], Press_Animation(0.1f, [this] { Replace_View(); }));
 }
 
+// The tap sounds after the island's sounds have stopped.
 void Play_Area::Raft_Button_Tapped() {
-    Leave_For_Task(kRaftButtonTask, [] {
-        Tap_Sound();
-        Touch_Disable();
-    });
-    Raft_Btn->runAction(Press_Animation(0.1f));
+    if (Has_Left()) return;
+    Leave_For_Task(kRaftButtonTask);
+    Touch_Disable();
+    Press(Raft_Btn, Press_Animation(0.1f));
 }
 
-void Play_Area::Leave_For_Task(Screen_Id task, const std::function<void()>& beforeLeaving) {
+// Leaving stops the countdown and every sound of the island.
+void Play_Area::Leave_For_Task(Screen_Id task) {
     if (Has_Left()) return;
     Meters.Stop_Energy_Counter();
     Audio::shared().stopAllEffects();
-    if (beforeLeaving) beforeLeaving();
     Leave(task, 1.0f);
 }
 

@@ -7,7 +7,6 @@
 // rest of the game and the tests know them by.
 #pragma once
 
-#include <functional>
 
 #include "engine/label.h"
 #include "engine/particles.h"
@@ -137,7 +136,7 @@ private:
     // The task in isSelectedLevel, or the popup that says why it cannot be done now.
     void Replace_View();
     // Leaving stops the countdown and every sound of the island.
-    void Leave_For_Task(Screen_Id task, const std::function<void()>& beforeLeaving = nullptr);
+    void Leave_For_Task(Screen_Id task);
 
     // A meter was tapped and its press runs: its task is this visit's way off the island, and
     // nothing else leaves until Replace_View has gone there or refused it.

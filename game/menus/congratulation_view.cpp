@@ -60,8 +60,7 @@ void Congratulation_View::onTouchesEnded(const Touch&) {
 }
 
 void Congratulation_View::Go_Home() {
-    Tap_Sound();
-    Home_Button->runAction(Press_Animation(0.1f));
+    Press(Home_Button, Press_Animation(0.1f));
     // Anything but 255 ignores the taps that come during the fade.
     Home_Button->setOpacity(253);
     Replace_Screen(Screen_Id::Main_Screen, 1.0f);

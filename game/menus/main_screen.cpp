@@ -145,8 +145,7 @@ Ref<Action> Main_Screen::Button_Press(std::function<void()> then) const {
 // Input stays off: the menu is on its way out.
 void Main_Screen::Play_Tapped() {
     Touch_Disable();
-    Tap_Sound();
-    Play_Button->runAction(Button_Press([this] { Replace_Level(); }));
+    Press(Play_Button, Button_Press([this] { Replace_Level(); }));
 }
 
 void Main_Screen::Music_Tapped() {
@@ -165,9 +164,8 @@ void Main_Screen::Sound_Tapped() {
 
 // The shop turns input back on once it is ready.
 void Main_Screen::Shop_Tapped() {
-    Tap_Sound();
     Touch_Disable();
-    Shop_Button->runAction(Button_Press([this] { Open_Shop_Popup(); }));
+    Press(Shop_Button, Button_Press([this] { Open_Shop_Popup(); }));
 }
 
 void Main_Screen::Back_Action() { ObjClass::exitGame(); }

@@ -40,7 +40,7 @@ bool Shop_Screen_1::init() {
     Add_Tabs();
     Add_Coin_Page();
     Add_Item_Page();
-    LeftAction();
+    Show_Coin_Page();
     Add_Coin_Display();
     schedule([this](float) { Coin_Update(); }, "Coin_Update");
     return true;
@@ -144,6 +144,15 @@ void Shop_Screen_1::Show_Items(bool shown) {
 
 void Shop_Screen_1::LeftAction() {
     Tap_Sound();
+    Show_Coin_Page();
+}
+
+void Shop_Screen_1::RightAction() {
+    Tap_Sound();
+    Show_Item_Page();
+}
+
+void Shop_Screen_1::Show_Coin_Page() {
     Show_Items(false);
     Video_Sprite->setVisible(true);
     Video_Button->setVisible(true);
@@ -151,8 +160,7 @@ void Shop_Screen_1::LeftAction() {
     Shop_Bg->setTexture("IG_SP_BG_1.png");
 }
 
-void Shop_Screen_1::RightAction() {
-    Tap_Sound();
+void Shop_Screen_1::Show_Item_Page() {
     Video_Sprite->setVisible(false);
     Video_Button->setVisible(false);
     Video_Button->setEnabled(false);
@@ -191,13 +199,14 @@ void Shop_Screen_1::Coin_Update() {
     Coin_Label->setScale(std::min(1.0f, kRoom / std::max(1.0f, Coin_Label->getContentSize().width)));
 }
 
+// The tap sounds after every other effect has stopped.
 void Shop_Screen_1::CloseAction() {
+    if (Pressed(Close_Item)) return;
     isShop_OpenIN = true;
     Audio::shared().stopAllEffects();
-    Tap_Sound();
     const float sx = Scale_XY * fx(), sy = fy();
-    Close_Item->runAction(
-        sequence({scaleTo(0.1, 0.9f * sx, 0.9f * sy), scaleTo(0.1, sx, sy), callFunc([this] { replace_Close(); })}));
+    Press(Close_Item,
+          sequence({scaleTo(0.1, 0.9f * sx, 0.9f * sy), scaleTo(0.1, sx, sy), callFunc([this] { replace_Close(); })}));
 }
 
 void Shop_Screen_1::replace_Close() { removeFromParent(); }

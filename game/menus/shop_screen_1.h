@@ -10,9 +10,13 @@ class Shop_Screen_1 : public Screen<Shop_Screen_1> {
 public:
     bool init() override;
 
-    // The coin page and the item page.
+    // The tabs: the coin page and the item page, each with the tap sound of its tab.
     void LeftAction();
     void RightAction();
+    // The same pages shown without a sound: the shop opens on one of them as part of the press
+    // that opened it, which has sounded already.
+    void Show_Coin_Page();
+    void Show_Item_Page();
     void onButtonClick(engine::WidgetButton* sender, engine::TouchEventType type);
     void onButtonClickIS(engine::WidgetButton* sender, engine::TouchEventType type);
     void Coin_Update();

@@ -67,9 +67,8 @@ void Story_Screen::onTouchesEnded(const Touch&) {
     if (!Hit(Skip_Button) || Skip_Button->getOpacity() != 255 ||
         !Skip_Button->isVisible())
         return;
-    Tap_Sound();
     Touch_Disable();
-    Skip_Button->runAction(Press_Animation(0.1f));
+    Press(Skip_Button, Press_Animation(0.1f));
     Replace_Screen(Screen_Id::Main_Screen, 0.5f);
     // This screen keeps running through the fade; its own move-on must not override the skip.
     Skip_Button->setOpacity(253);

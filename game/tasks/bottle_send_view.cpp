@@ -80,8 +80,7 @@ bool BottleSend_View::onTouchesBegan(const Touch&) {
 void BottleSend_View::Back_Tapped() {
     EnergyUnshedul();
     Touch_Disable();
-    Tap_Sound();
-    Btn_Back->runAction(Press_Animation(0.1f, [this] { Replace_Back(); }));
+    Press(Btn_Back, Press_Animation(0.1f, [this] { Replace_Back(); }));
 }
 
 // A bottle goes only from the stock: with none the done button does nothing.
@@ -92,11 +91,10 @@ void BottleSend_View::Send_Bottle() {
     MPRemainLifeINT[Meter::Bottles] = std::max(MPRemainLifeINT[Meter::Bottles] - 1, 0);
     Save_Global(MPRemainLifeINT[Meter::Bottles]);
     Touch_Disable();
-    Tap_Sound();
+    Press(Btn_Done, Press_Animation(0.1f));
     Bottle_Sprite->setLocalZOrder(25);
     Bottle_Sprite->runAction(sequence({spawn({moveTo(1.0, Design(1300, 768)), rotateBy(1.0, 360)}),
                                        callFunc([this] { Replace_GoBottle(); })}));
-    Btn_Done->runAction(Press_Animation(0.1f));
 }
 
 // A card taken while another is in the bottle empties the bottle and puts that one back.

@@ -85,8 +85,7 @@ bool Fire_View::onTouchesBegan(const Touch&) {
     if (Popup_Called) return true;
     if (Hit(Done_Btn)) {
         Popup_Called = true;
-        Tap_Sound();
-        Done_Btn->runAction(Press_Animation(0.1f, [this] { Obtain_Popoup_Come(); }));
+        Press(Done_Btn, Press_Animation(0.1f, [this] { Obtain_Popoup_Come(); }));
         return true;
     }
     if (Dragging) return true;

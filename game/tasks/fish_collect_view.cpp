@@ -203,9 +203,7 @@ bool FishCollect_View::onTouchesBegan(const Touch&) {
     } else if (Hit(Panda_Btn)) {
         Take_Panda();
     } else if (Hit(Coin_Btn)) {
-        Tap_Sound();
-        Shop_Screenopen();
-        Coin_Btn->runAction(Press_Animation(0.1f));
+        if (Press(Coin_Btn, Press_Animation(0.1f))) Shop_Screenopen();
     } else if (Hit(Fail_Popup) && Fail_Popup_Shown()) {
         Leave_After_Miss();
     } else if (Hit(Spear_Marker)) {
@@ -218,31 +216,29 @@ bool FishCollect_View::onTouchesBegan(const Touch&) {
     return true;
 }
 
+// A tool with nothing in stock opens the shop instead, its tap the only sound.
 void FishCollect_View::Take_Spear(int type, Sprite* button) {
-    Tap_Sound();
-    if (!Usable(button)) {
-        Shop_Screenopen();
-        return;
-    }
+    if (!Usable(button)) return Shop_For_Empty_Tool();
+    if (!Press(button, Tool_Press())) return;
     Arm_Spear(type);
     Hand_Sprite->setVisible(false);
     Spear_Sprite->setVisible(true);
     Tool_Mode = kSpearMode;
-    button->runAction(Tool_Press());
     if (Fail_Popup_Shown()) Obtain_Popoup_Out_FL();
 }
 
 void FishCollect_View::Take_Panda() {
-    Tap_Sound();
-    if (!Usable(Panda_Btn)) {
-        Shop_Screenopen();
-        return;
-    }
+    if (!Usable(Panda_Btn)) return Shop_For_Empty_Tool();
+    if (!Press(Panda_Btn, Tool_Press())) return;
     Hand_Sprite->setVisible(true);
     Spear_Sprite->setVisible(false);
     Tool_Mode = kPandaMode;
-    Panda_Btn->runAction(Tool_Press());
     if (Fail_Popup_Shown()) Obtain_Popoup_Out_FL();
+}
+
+void FishCollect_View::Shop_For_Empty_Tool() {
+    Tap_Sound();
+    Shop_Screenopen();
 }
 
 // The spear flies the way it points: the further it leans, the further aside and the less deep
@@ -389,7 +385,7 @@ void FishCollect_View::Shop_Screenopen() {
     schedule([this](float) { Shop_Open_Update(); }, "Shop_Open_Update");
     auto shop = Shop_Screen_1::create();
     addChild(shop.get(), 100);
-    shop->RightAction();
+    shop->Show_Item_Page();
 }
 
 // What the shop sold shows once it has closed: bought tools become usable.

@@ -92,6 +92,7 @@ private:
     void Arm_Spear(int type);
     void Take_Spear(int type, engine::Sprite* button);
     void Take_Panda();
+    void Shop_For_Empty_Tool();
     void Throw_Spear();
     void Grab(engine::Vec2 at);
     void Credit_Catch(int k);

@@ -290,9 +290,7 @@ bool Log_Collect_View::onTouchesBegan(const Touch&) {
     if (Obtain_Popup_Shown()) {
         Close_Obtain_Popup(false);
     } else if (Hit(Fish_Btn) && Fish_Btn->getOpacity() == 255) {
-        Tap_Sound();
-        Fish_Btn->runAction(Press_Animation());
-        Fish_Create();
+        if (Press(Fish_Btn, Press_Animation())) Fish_Create();
     } else if (Hit(Spear_Btn) && Spear_Btn->getOpacity() == 255) {
         Throw_Spear();
     } else if (Hit(Close_Btn)) {
@@ -310,8 +308,7 @@ bool Log_Collect_View::onTouchesBegan(const Touch&) {
 }
 
 void Log_Collect_View::Throw_Spear() {
-    Tap_Sound();
-    Spear_Btn->runAction(Press_Animation());
+    if (!Press(Spear_Btn, Press_Animation())) return;
     Shark_Nearest_Log_Attack();
     FishSpear[Tool::Spear] -= 1;
     if (FishSpear[Tool::Spear] <= 0) {
@@ -324,10 +321,9 @@ void Log_Collect_View::Throw_Spear() {
 
 // The countdown runs on: if it ends before the popup is closed, the popup comes again as time's up.
 void Log_Collect_View::Give_Up() {
+    if (!Press(Close_Btn, Press_Animation())) return;
     Obtain_Label->setString(tr("You could have tried at least."));
     Obtain_Popup->setTexture("CM_Obtain_PopUp_1.png");
-    Tap_Sound();
-    Close_Btn->runAction(Press_Animation());
     Obtain_Popoup_Come();
 }
 

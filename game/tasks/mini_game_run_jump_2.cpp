@@ -138,8 +138,7 @@ bool Mini_Game_RunJump_2::onTouchesBegan(const Touch&) {
 
 void Mini_Game_RunJump_2::Game_Tap() {
     if (Hit(Btn_Done)) {
-        Tap_Sound();
-        Btn_Done->runAction(Press_Animation(0.1f, [this] { Obtain_Popoup_Come(); }));
+        Press(Btn_Done, Press_Animation(0.1f, [this] { Obtain_Popoup_Come(); }));
     } else if (Help_Popup->isVisible()) {
         if (!Hit(Help_Close)) return;
         Tap_Sound();

@@ -121,7 +121,7 @@ bool RaftMaking_View::onTouchesBegan(const Touch&) {
         Close_Logs_Popup();
     } else if (Done().Shown()) {
         Close_Done_Popup();
-    } else if (Hit(Btn_Done) && Btn_Done->getNumberOfRunningActions() == 0) {
+    } else if (Hit(Btn_Done)) {
         Done_Tapped();
     }
     return true;
@@ -142,9 +142,10 @@ void RaftMaking_View::Close_Done_Popup() {
     Touch_Enable();
 }
 
+// The done button is the workshop's one silent button.
 void RaftMaking_View::Done_Tapped() {
+    if (!Press(Btn_Done, Press_Animation_Window_Scaled(0.1f, [this] { Replace_MainPA(); }), Press_Sound::Silent)) return;
     EnergyUnshedul();
-    Btn_Done->runAction(Press_Animation_Window_Scaled(0.1f, [this] { Replace_MainPA(); }));
 }
 
 void RaftMaking_View::onTouchesMoved(const Touch&) {

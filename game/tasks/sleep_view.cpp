@@ -58,10 +58,9 @@ bool Sleep_View::onTouchesBegan(const Touch&) {
 // Granted at once, before the popup: leaving now by the back key keeps it. The countdown runs on
 // until the popup is closed.
 void Sleep_View::Rest() {
-    Tap_Sound();
+    if (!Press(Btn_Done, Press_Animation_Window_Scaled(0.1f, [this] { Obtain_Popoup_Come(); }))) return;
     MPRemainLifeINT[Meter::Rest] = kFullMeter;
     Save_Global(MPRemainLifeINT[Meter::Rest]);
-    Btn_Done->runAction(Press_Animation_Window_Scaled(0.1f, [this] { Obtain_Popoup_Come(); }));
 }
 
 // The day and the rest meter are the game's to decide. Input stays off through the press and the
@@ -69,9 +68,8 @@ void Sleep_View::Rest() {
 void Sleep_View::Play_Game() {
     EnergyUnshedul();
     Audio::shared().stopAllEffects();
-    Tap_Sound();
     Touch_Disable();
-    Btn_Game->runAction(Press_Animation_Window_Scaled(0.1f, [this] { MiniGame_2(); }));
+    Press(Btn_Game, Press_Animation_Window_Scaled(0.1f, [this] { MiniGame_2(); }));
 }
 
 void Sleep_View::MiniGame_2() { Leave_For(Screen_Id::Mini_Game_RunJump_2, 1.0f); }

@@ -488,8 +488,7 @@ TEST_F(FishingTest, TheCoinButtonOpensTheShopOnItsItemsOverTheRunningBay) {
     h.tap("Coin_Btn");
     ASSERT_TRUE(Shop_Open());
     EXPECT_EQ(h.find("Shop_Bg")->pictureName(), "IG_SP_BG_2.png");
-    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"tap button.mp3", "tap button.mp3", "tap button.mp3"}))
-        << "the button, the shop's first page, its item page";
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"tap button.mp3"}) << "one press, one sound: the shop opens silently";
     h.frames(3);
     EXPECT_LT(view->Coin_Btn->getScaleX(), Screen_Layer::fx()) << "pressed";
 

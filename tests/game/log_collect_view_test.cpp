@@ -172,12 +172,17 @@ TEST_F(LogCollectTest, TheSpearKillsASharkOnALogFirstElseTheLowestLiveOneAndTheC
 
     Put_On_Log(4, 2);
     h.tap("Spear_Btn");
+    EXPECT_FALSE(Dead(4)) << "a press while the last one is still answered does nothing";
+    EXPECT_EQ(FishSpear[Tool::Spear], 2);
+    h.step(0.2);
+    h.tap("Spear_Btn");
     EXPECT_TRUE(Dead(4)) << "the one on a log before the lower-numbered shark 3";
     EXPECT_TRUE(Bobbing(4));
     EXPECT_EQ(view->Shark_Sprite[3]->getTag(), 1);
     EXPECT_EQ(FishSpear[Tool::Spear], 1);
     EXPECT_EQ(view->Spear_Btn->getOpacity(), 255);
 
+    h.step(0.2);
     h.clearEvents();
     h.tap("Spear_Btn");
     EXPECT_TRUE(Dead(3));

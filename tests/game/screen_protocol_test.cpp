@@ -132,6 +132,40 @@ TEST_F(ProtocolTest, PressAnimationEndsAtItsScaleThenCallsBack) {
     }
 }
 
+// A press sounds once, also when it opens the shop, and a press again while the first is still
+// answered does nothing (it would sound, and rest, throw a fish or end the game again).
+TEST_F(ProtocolTest, APressSoundsOnceAndARepeatWhileItIsAnsweredDoesNothing) {
+    struct Case {
+        Screen_Id screen;
+        const char* button;
+        int taps;
+        double ready;  // until the button takes taps
+    };
+    const Case cases[] = {
+        {Screen_Id::Play_Area, "Coin_Btn", 1, 1.0},           {Screen_Id::Play_Area, "Setting_Btn", 3, 1.0},
+        {Screen_Id::FishCollect_View, "Spear2_Btn", 1, 1.0},  // none in stock: the shop on its items
+        {Screen_Id::FishCollect_View, "Coin_Btn", 1, 1.0},    {Screen_Id::Main_Screen, "Shop_Button", 1, 3.6},
+        {Screen_Id::Sleep_View, "Btn_Done", 3, 1.0},          {Screen_Id::Mini_Game_RunJump_2, "Btn_Done", 3, 1.0},
+        {Screen_Id::Log_Collect_View, "Fish_Btn", 3, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Save_Key(Key::InstructionDone, true);
+        FishSpear[Tool::Spear2] = 0;
+        MPRemainLifeFLT[Meter::Fish] = 5;
+        h.show(Create_Screen_Scene(c.screen));
+        h.step(c.ready);
+        h.clearEvents();
+        for (int i = 0; i < c.taps; ++i) {
+            h.tap(c.button);
+            h.frames(2);
+        }
+        h.step(2.0);
+        const auto sounds = h.sounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tap button.mp3"), 1);
+    }
+}
+
 TEST_F(ProtocolTest, PopupComesInAfterItsDelayAndGoesOut) {
     h.step(1.0);
     EXPECT_FALSE(screen->Popup->isVisible());

@@ -124,6 +124,18 @@ TEST_F(SleepViewTest, RestButtonAlwaysFillsTheMeterAtOnceAndTheDayPassesOnlyOnCl
 }
 
 // The popup is in but not yet opaque: what the tap hits is a button, not the popup.
+TEST_F(SleepViewTest, QuickSecondAndThirdTapsOnTheRestButtonBringNoMorePopups) {
+    Show_Ready();
+    for (int i = 0; i < 3; ++i) {
+        h.tap("Btn_Done");
+        h.frames(2);
+    }
+    EXPECT_EQ(h.storeTrace(), (std::vector<std::string>{"store ILG_MPRemainLifeINT6 int 10", "flush"}));
+    h.step(0.35);
+    EXPECT_EQ(view->Obtain_Popup->getNumberOfRunningActions(), 1u) << "one arrival";
+    EXPECT_EQ(view->Btn_Done->getNumberOfRunningActions(), 1u) << "sent away once";
+}
+
 TEST_F(SleepViewTest, ATapWhileThePopupFadesInIsAButtonTap) {
     MPRemainLifeINT[Meter::Rest] = 4;
     Show_Ready();
