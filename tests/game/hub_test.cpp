@@ -301,6 +301,19 @@ TEST_F(HubTest, DayCardTurnsOverWhenATaskPassedADay) {
     }
 }
 
+TEST_F(HubTest, ASettingsTapWhileTheButtonsComeBackLeavesThemComingHome) {
+    DayCNT = 5;
+    PreDayCNT = 4;
+    isDayChange = false;
+    Show_Hub();
+    h.step(1.65);  // the card has turned; the buttons are nearly back
+    ASSERT_NE(hub->Setting_Btn->getPosition(), Screen_Layer::Design(43, 724));
+    h.tap("Setting_Btn");
+    EXPECT_TRUE(hub->Home_Btn->isVisible()) << "the settings open";
+    h.step(0.5);
+    EXPECT_EQ(hub->Setting_Btn->getPosition(), Screen_Layer::Design(43, 724));
+}
+
 TEST_F(HubTest, InstructionPagesStopAtTheirEndsAlsoWhenReopenedWithHelp) {
     h.store().setBool("ILG_InstructionDone", false);
     Show_Hub_Ready();
