@@ -6,6 +6,8 @@
 //   and the frames of a new screen's animations with them in its first frame.
 // - the leading draws that are the same as the last frame's are composed into one opaque texture
 //   of the output's size, so that a frame starts with one copy of it, until one of them changes.
+// - the last frame is kept whole, and where less than half of it changed, only the boxes where
+//   draws came, went or changed are drawn again (every draw that touches them, clipped to them).
 // Quads are drawn as textured triangles where they are sheared, so rotation and uneven scaling of
 // any parent come out right. Textures go with their screen (engine/texture_cache.h), and what the
 // screen let go of goes back to the system.
@@ -124,6 +126,93 @@ size_t sharedLead(const std::vector<Draw>& a, const std::vector<Draw>& b) {
     return n;
 }
 
+// A rectangle of output pixels, [x0, x1) x [y0, y1).
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool holds(const Box& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+    long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+    Box joined(const Box& o) const {
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    SDL_Rect rect() const { return {x0, y0, x1 - x0, y1 - y0}; }
+};
+
+// The parts of the output a frame changed: boxes that do not meet (two that meet become one), a
+// few at most (past that, the box around them all).
+class Damage {
+public:
+    void add(Box b) {
+        if (b.empty()) return;
+        for (size_t i = 0; i < boxes_.size();) {
+            if (!boxes_[i].meets(b)) {
+                ++i;
+                continue;
+            }
+            b = b.joined(boxes_[i]);
+            boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        }
+        boxes_.push_back(b);
+        if (boxes_.size() <= kMostBoxes) return;
+        Box all = boxes_.front();
+        for (const Box& other : boxes_) all = all.joined(other);
+        boxes_.assign(1, all);
+    }
+    bool meets(const Box& b) const {
+        return std::any_of(boxes_.begin(), boxes_.end(), [&b](const Box& d) { return d.meets(b); });
+    }
+    bool holds(const Box& b) const {
+        return std::any_of(boxes_.begin(), boxes_.end(), [&b](const Box& d) { return d.holds(b); });
+    }
+    long area() const {
+        long a = 0;
+        for (const Box& b : boxes_) a += b.area();
+        return a;
+    }
+    const std::vector<Box>& boxes() const { return boxes_; }
+
+private:
+    static constexpr size_t kMostBoxes = 16;
+    std::vector<Box> boxes_;
+};
+
+// Which draws of each frame have no counterpart in the other: what is left of both lists once
+// their longest common run of draws in order (what stayed) is taken out. Past a size where that
+// is not worth finding, every draw between the frames' shared start and end counts as changed.
+void unmatched(const std::vector<Draw>& a, const std::vector<Draw>& b, std::vector<bool>& aChanged,
+               std::vector<bool>& bChanged) {
+    aChanged.assign(a.size(), false);
+    bChanged.assign(b.size(), false);
+    size_t lead = sharedLead(a, b), tail = 0;
+    while (tail < a.size() - lead && tail < b.size() - lead && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+    const size_t n = a.size() - lead - tail, m = b.size() - lead - tail;
+    if (n * m > 65536) {
+        std::fill(aChanged.begin() + static_cast<std::ptrdiff_t>(lead), aChanged.end() - static_cast<std::ptrdiff_t>(tail), true);
+        std::fill(bChanged.begin() + static_cast<std::ptrdiff_t>(lead), bChanged.end() - static_cast<std::ptrdiff_t>(tail), true);
+        return;
+    }
+    // common[i][j]: the longest common run of a[lead + i..] and b[lead + j..] within the middle.
+    std::vector<uint16_t> common((n + 1) * (m + 1), 0);
+    auto at = [m](size_t i, size_t j) { return i * (m + 1) + j; };
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            common[at(i, j)] = a[lead + i] == b[lead + j] ? static_cast<uint16_t>(common[at(i + 1, j + 1)] + 1)
+                                                          : std::max(common[at(i + 1, j)], common[at(i, j + 1)]);
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && a[lead + i] == b[lead + j]) {
+            ++i;
+            ++j;
+        } else if (j == m || (i < n && common[at(i + 1, j)] >= common[at(i, j + 1)])) {
+            aChanged[lead + i++] = true;
+        } else {
+            bChanged[lead + j++] = true;
+        }
+    }
+}
+
 // The output's pixel format: the one given, else the window's, else the usual one.
 Uint32 outputFormatOf(SDL_Renderer* renderer, uint32_t given) {
     if (given != SDL_PIXELFORMAT_UNKNOWN) return given;
@@ -166,7 +255,8 @@ public:
     SdlRenderer(SDL_Renderer* r, Size design, Uint32 outputFormat)
         : renderer_(r), design_(design), outputFormat_(outputFormat), textureFormat_(textureFormatMatching(outputFormat)) {}
     ~SdlRenderer() override {
-        if (layers_) SDL_DestroyTexture(layers_);
+        for (SDL_Texture* texture : {layers_, frameTexture_})
+            if (texture) SDL_DestroyTexture(texture);
     }
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -191,15 +281,19 @@ public:
 
     void endFrame() override {
         makeTextures();
-        size_t composed = compose();
-        if (composed > 0) {
-            SDL_RenderCopy(renderer_, layers_, nullptr, nullptr);
+        const size_t composed = compose();
+        frameBoxes_.clear();
+        for (const Draw& d : frame_) frameBoxes_.push_back(boxOf(d));
+        if (frameTexture_ || makeFrameTexture()) {
+            SDL_SetRenderTarget(renderer_, frameTexture_);
+            drawChanged(composed);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
         } else {
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
+            drawOver({0, 0, outW_, outH_}, composed);
         }
-        for (size_t i = composed; i < frame_.size(); ++i) drawNow(frame_[i]);
         previous_.swap(frame_);
+        previousBoxes_.swap(frameBoxes_);
         frame_.clear();
         if (giveBackDue_) giveMemoryBack();
         giveBackDue_ = false;
@@ -211,6 +305,7 @@ public:
     void screenChanged() override {
         composed_.clear();
         previous_.clear();
+        previousBoxes_.clear();
         frame_.clear();
         textures_.screenChanged();
         preloadDue_ = true;
@@ -240,10 +335,13 @@ private:
         outH_ = h;
         composed_.clear();
         previous_.clear();
+        previousBoxes_.clear();
         textures_.clear();
         preloadDue_ = true;
-        if (layers_) SDL_DestroyTexture(layers_);
-        layers_ = nullptr;
+        for (SDL_Texture** texture : {&layers_, &frameTexture_}) {
+            if (*texture) SDL_DestroyTexture(*texture);
+            *texture = nullptr;
+        }
     }
 
     // The size the picture shows at in a layer of that scale, at most its own.
@@ -324,14 +422,95 @@ private:
         return same;
     }
 
-    // The composed layers have the output's own format, so that drawing into them is drawing
-    // onto the output and the copy back is exact.
-    bool makeLayers() {
-        if (!SDL_RenderTargetSupported(renderer_)) return false;
-        layers_ = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
-        if (!layers_) return false;
-        SDL_SetTextureBlendMode(layers_, SDL_BLENDMODE_NONE);
-        return true;
+    // The composed layers and the last frame have the output's own format, so that drawing into
+    // them is drawing onto the output and each copy back is exact.
+    SDL_Texture* makeOutputTexture() {
+        if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        return texture;
+    }
+    bool makeLayers() { return (layers_ = makeOutputTexture()) != nullptr; }
+    bool makeFrameTexture() {
+        previousBoxes_.clear();  // it holds no frame yet
+        return (frameTexture_ = makeOutputTexture()) != nullptr;
+    }
+
+    // The last frame becomes this one: only the boxes where a draw came, went or changed are drawn
+    // again, with every draw that touches them, clipped to them (the whole frame when they are
+    // most of it). A draw that is not a plain copy or fill, whose pixels a clip could shift, is
+    // never cut by a box: its box joins them whole.
+    void drawChanged(size_t composed) {
+        const Box whole{0, 0, outW_, outH_};
+        if (previousBoxes_.size() != previous_.size() || previous_.empty()) return drawOver(whole, composed);
+        std::vector<bool> gone, came;
+        unmatched(previous_, frame_, gone, came);
+        Damage damage;
+        for (size_t i = 0; i < previous_.size(); ++i)
+            if (gone[i]) damage.add(previousBoxes_[i]);
+        for (size_t i = 0; i < frame_.size(); ++i)
+            if (came[i]) damage.add(frameBoxes_[i]);
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (size_t i = 0; i < frame_.size(); ++i) {
+                if (!damage.meets(frameBoxes_[i]) || damage.holds(frameBoxes_[i]) || copiedExactly(frame_[i])) continue;
+                damage.add(frameBoxes_[i]);
+                grown = true;
+            }
+        }
+        if (damage.area() * 2 > whole.area()) return drawOver(whole, composed);
+        for (const Box& box : damage.boxes()) {
+            SDL_Rect clip = box.rect();
+            SDL_RenderSetClipRect(renderer_, &clip);
+            drawOver(box, composed);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+    // The frame's draws that touch the box, from the composed layers (or black) up.
+    void drawOver(const Box& box, size_t composed) {
+        SDL_Rect rect = box.rect();
+        if (composed > 0) {
+            SDL_RenderCopy(renderer_, layers_, &rect, &rect);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &rect);
+        }
+        for (size_t i = composed; i < frame_.size(); ++i)
+            if (frameBoxes_[i].meets(box)) drawNow(frame_[i]);
+    }
+
+    // The output pixels a draw can touch.
+    Box boxOf(const Draw& d) const {
+        const Quad rect{{d.rect.origin, {d.rect.maxX(), d.rect.maxY()}, d.rect.origin, d.rect.origin}};
+        const Quad& q = d.image ? d.quad : rect;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (Vec2 corner : q.corners) {
+            SDL_FPoint p = toPixels(corner);
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        // A pixel of sampling on each side, and one for rounding.
+        auto lo = [](float v, int limit) { return std::clamp(static_cast<int>(std::floor(v)) - 2, 0, limit); };
+        auto hi = [](float v, int limit) { return std::clamp(static_cast<int>(std::ceil(v)) + 2, 0, limit); };
+        return {lo(x0, outW_), lo(y0, outH_), hi(x1, outW_), hi(y1, outH_)};
+    }
+
+    // Drawn the same inside any clip: a fill, or a picture copied at the size it was made at.
+    bool copiedExactly(const Draw& d) {
+        if (!d.image) return true;
+        Raster raster = textureFor(*d.image);
+        Placement p = place(d.quad);
+        if (!raster || p.empty) return true;
+        if (!p.upright()) return false;
+        return raster.solid || shownAtRasterSize(p, sourceRect(raster, d.quad));
+    }
+
+    static bool shownAtRasterSize(const Placement& p, const SDL_Rect& src) {
+        return std::fabs(p.width - static_cast<float>(src.w)) < 0.5f && std::fabs(p.height - static_cast<float>(src.h)) < 0.5f;
     }
 
     void drawNow(const Draw& d) {
@@ -348,8 +527,7 @@ private:
         SDL_SetTextureColorMod(raster.texture, d.colour.r, d.colour.g, d.colour.b);
         SDL_SetTextureAlphaMod(raster.texture, d.opacity);
         // Shown at the size it was rasterised at: copied, pixel for pixel.
-        if (p.upright() && std::fabs(p.width - static_cast<float>(src.w)) < 0.5f &&
-            std::fabs(p.height - static_cast<float>(src.h)) < 0.5f) {
+        if (p.upright() && shownAtRasterSize(p, src)) {
             SDL_Rect dst{static_cast<int>(std::lround(p.cx - static_cast<float>(src.w) * 0.5f)),
                          static_cast<int>(std::lround(p.cy - static_cast<float>(src.h) * 0.5f)), src.w, src.h};
             SDL_RenderCopy(renderer_, raster.texture, &src, &dst);
@@ -444,7 +622,10 @@ private:
     std::vector<Draw> frame_;     // this frame's draws, drawn at its end
     std::vector<Draw> previous_;  // the last frame's
     std::vector<Draw> composed_;  // the draws the composed layers hold
+    std::vector<Box> frameBoxes_;     // where each of this frame's draws lands
+    std::vector<Box> previousBoxes_;  // and the last frame's, as frameTexture_ holds it
     SDL_Texture* layers_ = nullptr;
+    SDL_Texture* frameTexture_ = nullptr;  // the last frame drawn
     std::optional<Vec2> frameLayer_;  // the layer of the frame's first picture
     bool preloadDue_ = true;
     bool giveBackDue_ = false;

@@ -1,7 +1,8 @@
 // The SDL renderer draws each picture from pixels made at the size its layer shows it, fills a
 // one-colour picture as a rectangle of its colour, starts a frame from the draws it kept composed
-// since an earlier frame, and lets go of a screen's pictures when the screen goes: each of these
-// must give the frame a plain drawing gives.
+// since an earlier frame and from the last frame itself (drawing again only where draws changed),
+// and lets go of a screen's pictures when the screen goes: each of these must give the frame a
+// plain drawing gives.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -161,9 +162,10 @@ TEST_F(SdlRendererTest, AOneColourPictureCoversWhatItsQuadCoversInItsColourTintA
     EXPECT_EQ(at(512, 281), (std::vector<int>{255, 255, 255})) << "above the picture";
 }
 
-// The leading pictures stay while others move over them; the frame that copies what it kept
-// composed is the frame drawn from nothing, through a fade and after the lead itself changes.
-TEST_F(SdlRendererTest, AFrameStartedFromTheComposedLeadIsTheFrameDrawnAfresh) {
+// The leading pictures stay while others move, turn and flip over them and under a veil; the
+// frame made from what the renderer kept (the composed lead, the last frame with only the changed
+// boxes drawn again) is the frame drawn from nothing, through a fade and after the lead changes.
+TEST_F(SdlRendererTest, AFrameMadeFromWhatWasKeptIsTheFrameDrawnAfresh) {
     Layer& layer = squeezedLayer();
     add(layer, "sea", {512, 384});
     Sprite& boat = add(layer, "boat", {300, 300});

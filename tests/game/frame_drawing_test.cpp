@@ -1,6 +1,6 @@
-// The desktop's frames of the busiest screens: one started from the layers the renderer kept
-// composed over earlier frames is, pixel for pixel, the frame a renderer that drew nothing before
-// draws of the same moment.
+// The desktop's frames of the busiest screens: one made from what the renderer kept of earlier
+// frames (the composed layers, the last frame with only its changed boxes drawn again) is, pixel for
+// pixel, the frame a renderer that drew nothing before draws of the same moment.
 #include <gtest/gtest.h>
 
 #include <fstream>
