@@ -35,32 +35,22 @@ foreach(size IN LISTS ISLAND_ICON_HICOLOR_SIZES)
   list(APPEND pngs "${png}")
 endforeach()
 
-# Screenshots for the software centres, shot by the game itself: each "screenshot NAME.png" of
-# packaging/screenshots.txt, with the "# caption:" line above it.
+# Screenshots for the software centres, shot by the game itself: each image the metainfo names
+# (with its caption) is a "screenshot NAME.png" of packaging/screenshots.txt.
+set(metainfo_template "${CMAKE_CURRENT_LIST_DIR}/${ISLAND_APP_ID}.metainfo.xml.in")
 set(shots_script "${CMAKE_CURRENT_LIST_DIR}/screenshots.txt")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${shots_script}")
-file(STRINGS "${shots_script}" shots_lines)
-set(ISLAND_METAINFO_SCREENSHOTS "")
-set(shots)
-set(caption)
-set(type " type=\"default\"")  # the first one
-foreach(line IN LISTS shots_lines)
-  if(line MATCHES "^# caption: (.*)$")
-    set(caption "${CMAKE_MATCH_1}")
-  elseif(line MATCHES "^screenshot (.*)$")
-    if(NOT caption)
-      message(FATAL_ERROR "${shots_script}: no \"# caption:\" line above \"${line}\"")
-    endif()
-    string(APPEND ISLAND_METAINFO_SCREENSHOTS
-           "    <screenshot${type}>\n"
-           "      <caption>${caption}</caption>\n"
-           "      <image>${ISLAND_SCREENSHOTS_URL}/${CMAKE_MATCH_1}</image>\n"
-           "    </screenshot>\n")
-    list(APPEND shots "${CMAKE_BINARY_DIR}/screenshots/${CMAKE_MATCH_1}")
-    set(caption)
-    set(type)
-  endif()
-endforeach()
+file(STRINGS "${metainfo_template}" named REGEX "<image>@ISLAND_SCREENSHOTS_URL@/[^<]+</image>")
+list(TRANSFORM named REPLACE ".*<image>@ISLAND_SCREENSHOTS_URL@/([^<]+)</image>.*" "\\1")
+file(STRINGS "${shots_script}" shot REGEX "^screenshot ")
+list(TRANSFORM shot REPLACE "^screenshot " "")
+list(SORT named)
+list(SORT shot)
+if(NOT named OR NOT named STREQUAL shot)
+  message(FATAL_ERROR "the metainfo names the screenshots \"${named}\", ${shots_script} shoots \"${shot}\"")
+endif()
+set(shots "${named}")
+list(TRANSFORM shots PREPEND "${CMAKE_BINARY_DIR}/screenshots/")
 add_custom_command(OUTPUT ${shots}
   COMMAND ${CMAKE_COMMAND} -DISLAND=$<TARGET_FILE:island> "-DSCRIPT=${shots_script}"
           "-DWORK=${CMAKE_BINARY_DIR}/screenshots" -P "${CMAKE_SOURCE_DIR}/tests/scripts/run_script.cmake"
@@ -68,9 +58,24 @@ add_custom_command(OUTPUT ${shots}
   COMMENT "screenshots for the software centres"
   VERBATIM)
 
-# The menu entry, the software centres' metadata, the manual and the licence.
-configure_file("${CMAKE_CURRENT_LIST_DIR}/${ISLAND_APP_ID}.metainfo.xml.in"
-               "${ISLAND_PACKAGE_FILES}/${ISLAND_APP_ID}.metainfo.xml" @ONLY)
+# The menu entry and the software centres' metadata, each with its texts in every language of po/
+# merged in by gettext's msgfmt.
+configure_file("${metainfo_template}" "${ISLAND_PACKAGE_FILES}/english/${ISLAND_APP_ID}.metainfo.xml" @ONLY)
+find_program(MSGGREP msggrep REQUIRED)
+set(desktop_template "${CMAKE_CURRENT_LIST_DIR}/island-survival.desktop.in")
+set(desktop "${ISLAND_PACKAGE_FILES}/island-survival.desktop")
+set(metainfo "${ISLAND_PACKAGE_FILES}/${ISLAND_APP_ID}.metainfo.xml")
+add_custom_command(OUTPUT "${desktop}" "${metainfo}"
+  COMMAND ${CMAKE_COMMAND} "-DMSGFMT=${MSGFMT}" "-DMSGGREP=${MSGGREP}" "-DPO_DIR=${CMAKE_SOURCE_DIR}/po"
+          "-DWORK=${ISLAND_PACKAGE_FILES}/po" "-DDESKTOP_TEMPLATE=${desktop_template}" "-DDESKTOP=${desktop}"
+          "-DMETAINFO_TEMPLATE=${ISLAND_PACKAGE_FILES}/english/${ISLAND_APP_ID}.metainfo.xml" "-DMETAINFO=${metainfo}"
+          -P "${CMAKE_CURRENT_LIST_DIR}/merge_translations.cmake"
+  DEPENDS "${desktop_template}" "${ISLAND_PACKAGE_FILES}/english/${ISLAND_APP_ID}.metainfo.xml" ${ISLAND_PO_FILES}
+          "${CMAKE_CURRENT_LIST_DIR}/merge_translations.cmake"
+  COMMENT "the menu entry and the metainfo in every language"
+  VERBATIM)
+
+# The manual and the licence.
 configure_file("${CMAKE_CURRENT_LIST_DIR}/island-survival.6.in" "${ISLAND_PACKAGE_FILES}/island-survival.6" @ONLY)
 # Debian wants the manual and the changelog compressed, without a time stamp in the archive.
 set(gzipped)
@@ -81,15 +86,15 @@ foreach(file "${ISLAND_PACKAGE_FILES}/island-survival.6" "${CMAKE_CURRENT_LIST_D
     DEPENDS "${file}")
   list(APPEND gzipped "${ISLAND_PACKAGE_FILES}/${name}.gz")
 endforeach()
-install(FILES "${CMAKE_CURRENT_LIST_DIR}/island-survival.desktop" DESTINATION share/applications)
-install(FILES "${ISLAND_PACKAGE_FILES}/${ISLAND_APP_ID}.metainfo.xml" DESTINATION share/metainfo)
+install(FILES "${desktop}" DESTINATION share/applications)
+install(FILES "${metainfo}" DESTINATION share/metainfo)
 install(FILES "${ISLAND_PACKAGE_FILES}/island-survival.6.gz" DESTINATION share/man/man6)
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/copyright" "${ISLAND_PACKAGE_FILES}/changelog.gz"
         DESTINATION share/doc/island-survival)
 
 # Everything the package holds besides the program and its assets; ./run package builds it with
 # the program, then runs cpack.
-add_custom_target(island_package_files DEPENDS ${pngs} ${shots} ${gzipped})
+add_custom_target(island_package_files DEPENDS ${pngs} ${shots} ${gzipped} "${desktop}" "${metainfo}")
 
 # cpack installs what ./run package built (the program and island_package_files) without building
 # the rest (the tests).

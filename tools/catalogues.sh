@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The catalogues of the game's languages, in po/: island.pot, the template of every English text
 # the game shows (taken by xgettext from the code's tr/trc/trn/trMark calls, the page's N_(...)
-# words with the context "page", and the art scripts' words(...) with the context "picture"), and
-# one CODE.po a language.
+# words with the context "page", the art scripts' words(...) with the context "picture", and the
+# texts of the menu entry and of the software centres' metainfo in packaging/ with the context
+# "menu and software centre"), and one CODE.po a language.
 #   tools/catalogues.sh           rewrites the template and merges it into every po/CODE.po
 #   tools/catalogues.sh --check   fails when the template lacks a text of the code or keeps one the
 #                                 code no longer has, or when a language lacks a translation
@@ -15,10 +16,11 @@ trap 'rm -rf "$work"' EXIT
 
 # extract OUT: the template as the code and the art scripts are now.
 extract() {
-  local code=() page=() art=()
+  local code=() page=() art=() package=()
   mapfile -t code < <(find game app web -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
   mapfile -t page < <(find web/page -name '*.js' | LC_ALL=C sort)
   mapfile -t art < <(find tools/art -name '*.py' | LC_ALL=C sort)
+  mapfile -t package < <(find packaging -name '*.desktop.in' -o -name '*.metainfo.xml.in' | LC_ALL=C sort)
   xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 \
     --keyword=trMark --add-comments=TRANSLATORS: --package-name="Island Survival" --msgid-bugs-address=none \
     --add-location=file --sort-by-file --output="$work/code.pot" "${code[@]}"
@@ -26,10 +28,14 @@ extract() {
     --omit-header --add-location=file --sort-by-file --output="$work/page.pot" "${page[@]}"
   xgettext --from-code=UTF-8 --language=Python --keyword= --keyword=words --add-comments=TRANSLATORS: \
     --omit-header --add-location=file --sort-by-file --output="$work/art.pot" "${art[@]}"
-  # The page's words and those drawn into pictures have a context ("page", "picture"): a
-  # translator sees where they go, and the game's labels never show them.
+  # xgettext knows desktop entries and AppStream metainfo by their names (their .in aside).
+  xgettext --from-code=UTF-8 --add-comments=TRANSLATORS: \
+    --omit-header --add-location=file --sort-by-file --output="$work/package.pot" "${package[@]}"
+  # The page's words, those drawn into pictures and those of the package have a context ("page",
+  # "picture", "menu and software centre"): a translator sees where they go, and the game's labels
+  # never show them. (packaging/merge_translations.cmake takes the package's back out of it.)
   local parts=("$work/code.pot")
-  for part in page:page art:picture; do
+  for part in page:page art:picture "package:menu and software centre"; do
     [ -f "$work/${part%%:*}.pot" ] || continue
     awk -v context="${part#*:}" '/^msgid / { print "msgctxt \"" context "\"" } { print }' "$work/${part%%:*}.pot" \
       > "$work/${part%%:*}_in_context.pot"

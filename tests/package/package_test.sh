@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The Debian package checked with Debian's own tools, then installed, played and removed:
 #   tests/package/package_test.sh DEB          (./run test runs it on ./run package's package)
-# Its menu entry and software-centre metadata must validate as installed, lintian must find no
-# error in it, its manual must name every option --help names, and its changelog must give its
-# version. As root it is installed with dpkg, and purged at the end without leaving a file
-# behind; otherwise (or when a package of that name is installed already, which it leaves alone)
-# it is unpacked with dpkg-deb into a folder of its own. Either way island-survival is run by
-# name from PATH: --help, --version, and a short headless game from a first launch on a store in
-# a temporary folder, which must end well and warn of no missing asset.
+# Its menu entry and software-centre metadata must validate as installed and carry every language
+# of po/ (the game's name as its window title gives it), lintian must find no error in it, its
+# manual must name every option --help names, and its changelog must give its version. As root
+# it is installed with dpkg, and purged at the end without leaving a file behind; otherwise (or
+# when a package of that name is installed already, which it leaves alone) it is unpacked with
+# dpkg-deb into a folder of its own. Either way island-survival is run by name from PATH: --help,
+# --version, and a short headless game from a first launch on a store in a temporary folder,
+# which must end well and warn of no missing asset.
 set -euo pipefail
 
 deb=$(realpath "$1")
@@ -53,6 +54,32 @@ appstreamcli validate-tree --no-net --strict "$work/unpacked" || fail "the AppSt
 lintian_flags=(--fail-on error --display-info)
 [ "$(id -u)" -ne 0 ] || lintian_flags+=(--allow-root)
 lintian "${lintian_flags[@]}" "$deb" || fail "lintian found errors"
+
+# Both speak every language of the game's catalogues: each text of the entry and of the metainfo
+# has its translation, and the game's name is the one the game's own window title gives it.
+entry="$work/unpacked/usr/share/applications/$package.desktop"
+metainfo=$(echo "$work/unpacked/usr/share/metainfo/"*.metainfo.xml)
+languages=()
+for po in "$here"/../../po/*.po; do
+  code=$(basename "$po" .po)
+  languages+=("$code")
+  title=$(msggrep --msgctxt --fixed-strings --regexp="window title" "$po" | msgattrib --no-wrap --no-obsolete |
+            sed -n '/^msgid "Island Survival"$/{n;s/^msgstr "\(.*\)"$/\1/p}')
+  [ -n "$title" ] || fail "$po does not translate the window title"
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$code\]=." "$entry" || fail "the desktop entry has no $key[$code]"
+  done
+  grep -qxF "Name[$code]=$title" "$entry" || fail "the desktop entry's Name[$code] is not the window's \"$title\""
+  grep -qF "<name xml:lang=\"$code\">$title</name>" "$metainfo" \
+    || fail "the metainfo's name in $code is not the window's \"$title\""
+  for element in name summary p li caption; do
+    english=$(grep -o "<$element>" "$metainfo" | wc -l)
+    translated=$(grep -o "<$element xml:lang=\"$code\">" "$metainfo" | wc -l)
+    [ "$english" -gt 0 ] && [ "$translated" -eq "$english" ] \
+      || fail "the metainfo has $translated <$element> in $code for $english in English"
+  done
+done
+say "menu entry and metainfo in ${languages[*]}"
 
 changelog="$here/../../packaging/changelog"
 [ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] \
