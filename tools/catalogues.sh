@@ -57,9 +57,11 @@ case "${1:-}" in
     ;;
   --check)
     extract "$work/now.pot"
-    status=0
-    if ! msgcmp --use-untranslated "$work/now.pot" po/island.pot 2> "$work/stale" ||
-       ! msgcmp --use-untranslated po/island.pot "$work/now.pot" 2> "$work/missing"; then
+    status=0 current=yes
+    # Both ways, so that the message lists what is missing and what is stale at once.
+    msgcmp --use-untranslated "$work/now.pot" po/island.pot 2> "$work/stale" || current=""
+    msgcmp --use-untranslated po/island.pot "$work/now.pot" 2> "$work/missing" || current=""
+    if [ -z "$current" ]; then
       echo "po/island.pot is not the code's texts; run tools/catalogues.sh and translate what it adds:" >&2
       sed 's/^/  /' "$work/missing" "$work/stale" >&2
       status=1
