@@ -164,6 +164,15 @@ std::vector<bench::DrawnFrame> RecordBusy(const ScreenRow& row) {
     return std::move(recorded.frames);
 }
 
+// One frame as the window draws it: a function of its own, so that callgrind can count the
+// measured frames alone (--toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] void MeasuredFrame(engine::Renderer& renderer, SDL_Renderer* target) {
+    auto& director = engine::Director::shared();
+    director.step(engine::kFrameInterval);
+    director.render(renderer);
+    SDL_RenderPresent(target);
+}
+
 void BM_ScreenEngine(benchmark::State& state, const ScreenRow& row) {
     bench::SoftwareTarget target;
     if (!target.renderer()) return state.SkipWithError(SDL_GetError());
@@ -188,11 +197,10 @@ void BM_ScreenEngine(benchmark::State& state, const ScreenRow& row) {
         renderer->drawImage(*image, d.quad, engine::kWhite, 0, false);
     }
     renderer->endFrame();
-    for (auto _ : state) {
-        director.step(engine::kFrameInterval);
-        director.render(*renderer);
-        SDL_RenderPresent(target.renderer());
-    }
+    // The frame after that one is drawn whole and the one after it composes the lead anew: as the
+    // plain program composes its lead before the clock starts, these are played before it too.
+    for (int i = 0; i < 2; ++i) MeasuredFrame(*renderer, target.renderer());
+    for (auto _ : state) MeasuredFrame(*renderer, target.renderer());
 }
 
 void BM_ScreenPlainSdl(benchmark::State& state, const ScreenRow& row) {
