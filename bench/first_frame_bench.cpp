@@ -1,9 +1,10 @@
 // From launch to the first frame shown: the game in a window (SDL's offscreen video driver and
 // software renderer, no sound), against the least program that shows a frame in a window (a
 // rectangle filled and presented).
-// Each run is a fresh process, timed on the wall clock until it says its first frame is up: the
-// game's script dumps its scene after that frame, the least program prints a line after its
-// present. Shutting down is not part of the figure (SDL's audio close alone waits two buffers).
+// Each run is a fresh process, timed on the wall clock until its first present has returned: a
+// preloaded library (bench/window/present_counter.c) says so on stdout, in both programs alike. The
+// game's script lets one step pass, so that a frame is drawn, and then quits. Shutting down is not
+// part of the figure (SDL's audio close alone waits two buffers).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,15 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kWindowEnvironment = {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software",
-                                                     "SDL_AUDIODRIVER=dummy"};
+const std::vector<std::string> kWindowEnvironment = {
+    "SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
+    std::string("LD_PRELOAD=") + PRESENT_COUNTER, "ISLAND_SAY_FIRST_PRESENT=1"};
 
 // A folder for the game's store and script, gone at the end.
 class LaunchFolder {
 public:
     LaunchFolder() : dir_(fs::temp_directory_path() / ("island-first-frame-" + std::to_string(::getpid()))) {
         fs::create_directories(dir_);
-        std::ofstream(dir_ / "shown.txt") << "dump\nquit\n";
+        std::ofstream(dir_ / "shown.txt") << "wait 0.01\nquit\n";
     }
     ~LaunchFolder() {
         std::error_code ec;
@@ -49,7 +51,7 @@ private:
     fs::path dir_;
 };
 
-// Runs argv to its end; the iteration's time is its launch to its first output.
+// Runs argv to its end; the iteration's time is its launch to its first output, the first present's.
 bool TimeToFirstOutput(benchmark::State& state, const std::vector<std::string>& argv) {
     double seconds = 0;
     if (!bench::RunToEnd(argv, kWindowEnvironment, nullptr, &seconds)) return false;
