@@ -5,10 +5,11 @@
 namespace app {
 
 // The host's real clock turned into the game's fixed steps, at most a few per frame after a stall
-// (a slow frame, a tab coming back) so the game never races to catch up.
+// (a slow frame, a tab coming back) so the game never races to catch up. The first step is due at
+// once: the first frame is drawn as soon as the game is up, not a step later.
 class FrameSteps {
 public:
-    FrameSteps(double step, double now) : step_(step), last_(now) {}
+    FrameSteps(double step, double now) : step_(step), last_(now), carry_(step) {}
     // The number of steps due at now.
     int due(double now);
     // The seconds from now until the next step is due (0 when one is due already).
@@ -17,7 +18,7 @@ public:
 private:
     double step_;
     double last_;
-    double carry_ = 0;
+    double carry_;
 };
 
 }  // namespace app

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "harness/game_harness.h"
 
 namespace {
@@ -24,6 +26,7 @@ struct Fake_Window : app::WindowPort {
         (session->inBackground() ? drawsInBackground : drawsOnScreen) += 1;
         auto frame = engine::Director::shared().getFrameIndex();
         if (frame == lastDrawnFrame) ++drawsOfADrawnStep;
+        if (firstDrawAt < 0) firstDrawAt = clock;
         lastDrawnFrame = frame;
         clock += drawSeconds;
     }
@@ -33,6 +36,7 @@ struct Fake_Window : app::WindowPort {
     int maxCalls = 100000;
     double drawSeconds = 1.0 / 60;
     double clock = 0;
+    double firstDrawAt = -1;
     int calls = 0, drawsOnScreen = 0, drawsInBackground = 0, waitsForEvents = 0, drawsOfADrawnStep = 0;
     uint64_t lastDrawnFrame = 0;
 };
@@ -94,6 +98,21 @@ TEST_F(WindowLoopTest, EachFrameShownFollowsAStepAndTheLoopSleepsUntilTheNextOne
     EXPECT_NEAR(window.clock, 2.0, 0.05);
 }
 
+// The player sees the game as soon as it is up: its first step and frame come before any wait.
+TEST_F(WindowLoopTest, TheFirstFrameIsDrawnAtOnce) {
+    std::string error;
+    auto commands = app::parseScript("wait 0.5\n", "s.txt", error);
+    ASSERT_TRUE(commands) << error;
+    app::ScriptRunner script(std::move(*commands), app::ScriptHost{});
+    std::vector<double> waits;
+    window.onCall = [&waits](int, double wait) { waits.push_back(wait); };
+    app::runWindowLoop(session, &script, window, quit);
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(waits.front(), 0) << "no sleep before the first step";
+    EXPECT_EQ(window.firstDrawAt, 0) << "the first frame is drawn before any time passed";
+    EXPECT_NEAR(window.drawsOnScreen, 30, 2);
+}
+
 // The clock the desktop's loop and the browser's frames share: real time in, whole steps out.
 TEST(FrameStepsTest, RealTimeBecomesWholeStepsAndAStallCostsAtMostFive) {
     const double step = 1.0 / 60;
@@ -104,7 +123,8 @@ TEST(FrameStepsTest, RealTimeBecomesWholeStepsAndAStallCostsAtMostFive) {
         const char* why;
     };
     const Case cases[] = {
-        {10.0, 0, "no time passed"},
+        {10.0, 1, "the first step is due at once"},
+        {10.0, 0, "no time passed since"},
         {10.0 + step * 0.6, 0, "less than a step"},
         {10.0 + step * 1.2, 1, "the part left over counts towards the next one"},
         {10.0 + step * 3.05, 2, "two more frames of time"},
