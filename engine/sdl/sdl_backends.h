@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/audio.h"
@@ -30,6 +32,10 @@ std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height, Size de
 // SDL_mixer; null with a warning when no audio device opens.
 std::unique_ptr<AudioBackend> createSdlMixerBackend();
 std::unique_ptr<ImageDecoder> createSdlImageDecoder();
+// The SVG rasterised at width x height as that many horizontal bands side by side, each the same
+// drawing with its viewBox cut to the band: RGBA rows, top to bottom. One whose drawing does not
+// fill its own size in proportion is rasterised whole and stretched. False when it cannot be.
+bool rasteriseSvgInBands(const std::string& svg, int width, int height, int bands, std::vector<uint8_t>& rgba);
 std::unique_ptr<FontLoader> createSdlFontLoader();
 std::unique_ptr<ParticleFileReader> createXmlParticleFileReader();
 // SDL_image decodes the pictures, SDL_ttf opens the fonts and tinyxml2 reads the particle files.
