@@ -6,8 +6,9 @@
 //   and the frames of a new screen's animations with them in its first frame.
 // - the leading draws that are the same as the last frame's are composed into one opaque texture
 //   of the output's size, so that a frame starts with one copy of it, until one of them changes.
-// - the last frame is kept whole, and where less than half of it changed, only the boxes where
-//   draws came, went or changed are drawn again (every draw that touches them, clipped to them).
+// - the last frame is kept whole, and only the boxes where draws came, went or changed are drawn
+//   again (every draw that touches them, clipped to them), unless that touches as many pixels as
+//   drawing the whole frame.
 // Quads are drawn as textured triangles where they are sheared, so rotation and uneven scaling of
 // any parent come out right. Textures go with their screen (engine/texture_cache.h), and what the
 // screen let go of goes back to the system.
@@ -135,6 +136,9 @@ struct Box {
     long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
     Box joined(const Box& o) const {
         return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    Box cut(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     }
     SDL_Rect rect() const { return {x0, y0, x1 - x0, y1 - y0}; }
 };
@@ -437,8 +441,8 @@ private:
     }
 
     // The last frame becomes this one: only the boxes where a draw came, went or changed are drawn
-    // again, with every draw that touches them, clipped to them (the whole frame when they are
-    // most of it). A draw that is not a plain copy or fill, whose pixels a clip could shift, is
+    // again, with every draw that touches them, clipped to them (the whole frame when that draws no
+    // fewer pixels). A draw that is not a plain copy or fill, whose pixels a clip could shift, is
     // never cut by a box: its box joins them whole.
     void drawChanged(size_t composed) {
         const Box whole{0, 0, outW_, outH_};
@@ -458,13 +462,25 @@ private:
                 grown = true;
             }
         }
-        if (damage.area() * 2 > whole.area()) return drawOver(whole, composed);
+        if (pixelsToDraw(damage.boxes(), composed) >= pixelsToDraw({whole}, composed)) return drawOver(whole, composed);
         for (const Box& box : damage.boxes()) {
             SDL_Rect clip = box.rect();
             SDL_RenderSetClipRect(renderer_, &clip);
             drawOver(box, composed);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+    // The pixels drawing these boxes over would touch: each box's start (the composed layers or
+    // black) and the part of every draw in it. Drawing the boxes rather than the whole frame is
+    // worth it while they touch fewer, however much of the frame they cover.
+    long pixelsToDraw(const std::vector<Box>& boxes, size_t composed) const {
+        long pixels = 0;
+        for (const Box& box : boxes) {
+            pixels += box.area();
+            for (size_t i = composed; i < frameBoxes_.size(); ++i) pixels += frameBoxes_[i].cut(box).area();
+        }
+        return pixels;
     }
 
     // The frame's draws that touch the box, from the composed layers (or black) up.

@@ -164,7 +164,8 @@ TEST_F(SdlRendererTest, AOneColourPictureCoversWhatItsQuadCoversInItsColourTintA
 
 // The leading pictures stay while others move, turn and flip over them and under a veil; the
 // frame made from what the renderer kept (the composed lead, the last frame with only the changed
-// boxes drawn again) is the frame drawn from nothing, through a fade and after the lead changes.
+// boxes drawn again, even where they are most of it) is the frame drawn from nothing, through a
+// fade and after the lead changes.
 TEST_F(SdlRendererTest, AFrameMadeFromWhatWasKeptIsTheFrameDrawnAfresh) {
     Layer& layer = squeezedLayer();
     add(layer, "sea", {512, 384});
@@ -176,6 +177,7 @@ TEST_F(SdlRendererTest, AFrameMadeFromWhatWasKeptIsTheFrameDrawnAfresh) {
     gull.runAction(repeatForever(sequence({moveBy(0.5, {400, -200}), moveBy(0.5, {-400, 200})})));
     add(layer, "boat", {800, 200}).runAction(repeatForever(rotateBy(1, 360)));
 
+    Sprite* big = nullptr;
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -187,6 +189,9 @@ TEST_F(SdlRendererTest, AFrameMadeFromWhatWasKeptIsTheFrameDrawnAfresh) {
         {"and again", [] { stepFrames(3); }},
         {"a picture under the moving ones changes: the lead is composed anew", [&] { boat.setRotation(45); }},
         {"and kept again", [] { stepFrames(2); }},
+        {"a boat five times its size comes over the sea", [&] { big = &add(layer, "boat", {450, 400}); big->setScale(5); }},
+        {"and moves: the boxes drawn again are most of the frame, yet fewer pixels than all of it",
+         [&] { big->setPositionX(550); }},
         {"a fade to another scene draws a black rectangle over all of it",
          [&] {
              director().replaceScene(Scene::create(), 1.0f);
