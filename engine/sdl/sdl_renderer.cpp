@@ -8,7 +8,7 @@
 //   of the output's size, so that a frame starts with one copy of it, until one of them changes.
 // - the last frame is kept whole, and only the boxes where draws came, went or changed are drawn
 //   again (every draw that touches them, clipped to them), unless that touches as many pixels as
-//   drawing the whole frame.
+//   drawing the whole frame, which is then drawn straight onto the output.
 // Quads are drawn as textured triangles where they are sheared, so rotation and uneven scaling of
 // any parent come out right. Textures go with their screen (engine/texture_cache.h), and what the
 // screen let go of goes back to the system.
@@ -95,6 +95,7 @@ struct Raster {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool solid = false;
+    bool opaque = false;  // every pixel's alpha 255
     SDL_Color colour{};
     explicit operator bool() const { return texture != nullptr; }
 };
@@ -232,6 +233,12 @@ void swapRedAndBlue(std::vector<uint8_t>& px) {
     for (size_t i = 0; i + 3 < px.size(); i += 4) std::swap(px[i], px[i + 2]);
 }
 
+bool everyPixelOpaque(const std::vector<uint8_t>& px) {
+    for (size_t i = 3; i < px.size(); i += 4)
+        if (px[i] != 255) return false;
+    return !px.empty();
+}
+
 bool oneColour(const std::vector<uint8_t>& px) {
     if (px.size() < 4) return false;
     uint32_t first = 0;
@@ -288,14 +295,7 @@ public:
         const size_t composed = compose();
         frameBoxes_.clear();
         for (const Draw& d : frame_) frameBoxes_.push_back(boxOf(d));
-        if (frameTexture_ || makeFrameTexture()) {
-            SDL_SetRenderTarget(renderer_, frameTexture_);
-            drawChanged(composed);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
-        } else {
-            drawOver({0, 0, outW_, outH_}, composed);
-        }
+        drawFrame(composed);
         previous_.swap(frame_);
         previousBoxes_.swap(frameBoxes_);
         frame_.clear();
@@ -393,6 +393,7 @@ private:
         raster.height = image.rasterHeight();
         if (px.size() != static_cast<size_t>(raster.width) * static_cast<size_t>(raster.height) * 4) return {};
         int width = raster.width, height = raster.height;
+        raster.opaque = everyPixelOpaque(px);
         if (oneColour(px)) {
             raster.solid = true;
             raster.colour = {px[0], px[1], px[2], px[3]};
@@ -436,17 +437,39 @@ private:
     }
     bool makeLayers() { return (layers_ = makeOutputTexture()) != nullptr; }
     bool makeFrameTexture() {
-        previousBoxes_.clear();  // it holds no frame yet
+        kept_ = false;
         return (frameTexture_ = makeOutputTexture()) != nullptr;
     }
 
-    // The last frame becomes this one: only the boxes where a draw came, went or changed are drawn
-    // again, with every draw that touches them, clipped to them (the whole frame when that draws no
-    // fewer pixels). A draw that is not a plain copy or fill, whose pixels a clip could shift, is
-    // never cut by a box: its box joins them whole.
-    void drawChanged(size_t composed) {
+    // A frame that changed too much of the last one to draw only its changed boxes is drawn whole
+    // straight onto the output. One that changed less is drawn into the kept last frame, only its
+    // changed boxes again (all of it when the kept frame is older than the last), and copied out.
+    void drawFrame(size_t composed) {
         const Box whole{0, 0, outW_, outH_};
-        if (previousBoxes_.size() != previous_.size() || previous_.empty()) return drawOver(whole, composed);
+        std::optional<Damage> damage = changedBoxes(composed);
+        if (!damage || (!frameTexture_ && !makeFrameTexture())) {
+            drawOver(whole, composed);
+            kept_ = false;
+            return;
+        }
+        SDL_SetRenderTarget(renderer_, frameTexture_);
+        if (kept_) {
+            drawBoxes(*damage, composed);
+        } else {
+            drawOver(whole, composed);
+        }
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+        kept_ = true;
+    }
+
+    // The boxes where a draw came, went or changed since the last frame, grown so that a draw that
+    // is not a plain copy or fill, whose pixels a clip could shift, is never cut by one (its box
+    // joins them whole); none when drawing them, with every draw that touches them clipped to them,
+    // would touch no fewer pixels than drawing the whole frame.
+    std::optional<Damage> changedBoxes(size_t composed) {
+        const Box whole{0, 0, outW_, outH_};
+        if (previous_.empty()) return std::nullopt;
         std::vector<bool> gone, came;
         unmatched(previous_, frame_, gone, came);
         Damage damage;
@@ -462,7 +485,11 @@ private:
                 grown = true;
             }
         }
-        if (pixelsToDraw(damage.boxes(), composed) >= pixelsToDraw({whole}, composed)) return drawOver(whole, composed);
+        if (pixelsToDraw(damage.boxes(), composed) >= pixelsToDraw({whole}, composed)) return std::nullopt;
+        return damage;
+    }
+
+    void drawBoxes(const Damage& damage, size_t composed) {
         for (const Box& box : damage.boxes()) {
             SDL_Rect clip = box.rect();
             SDL_RenderSetClipRect(renderer_, &clip);
@@ -542,8 +569,10 @@ private:
         if (src.w <= 0 || src.h <= 0) return;
         SDL_SetTextureColorMod(raster.texture, d.colour.r, d.colour.g, d.colour.b);
         SDL_SetTextureAlphaMod(raster.texture, d.opacity);
-        // Shown at the size it was rasterised at: copied, pixel for pixel.
+        // Shown at the size it was rasterised at: copied, pixel for pixel, and an opaque picture
+        // shown whole without blending, which gives the same pixels.
         if (p.upright() && shownAtRasterSize(p, src)) {
+            if (coversWhatIsUnder(d, raster)) SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_NONE);
             SDL_Rect dst{static_cast<int>(std::lround(p.cx - static_cast<float>(src.w) * 0.5f)),
                          static_cast<int>(std::lround(p.cy - static_cast<float>(src.h) * 0.5f)), src.w, src.h};
             SDL_RenderCopy(renderer_, raster.texture, &src, &dst);
@@ -552,6 +581,10 @@ private:
         SDL_FRect dst{p.cx - p.width * 0.5f, p.cy - p.height * 0.5f, p.width, p.height};
         SDL_RenderCopyExF(renderer_, raster.texture, &src, &dst, p.angle, nullptr,
                           p.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+
+    static bool coversWhatIsUnder(const Draw& d, const Raster& raster) {
+        return raster.opaque && !raster.solid && d.opacity == 255 && !d.additive;
     }
 
     // The quad's part of the picture, in the raster's pixels.
@@ -639,9 +672,10 @@ private:
     std::vector<Draw> previous_;  // the last frame's
     std::vector<Draw> composed_;  // the draws the composed layers hold
     std::vector<Box> frameBoxes_;     // where each of this frame's draws lands
-    std::vector<Box> previousBoxes_;  // and the last frame's, as frameTexture_ holds it
+    std::vector<Box> previousBoxes_;  // and the last frame's
     SDL_Texture* layers_ = nullptr;
-    SDL_Texture* frameTexture_ = nullptr;  // the last frame drawn
+    SDL_Texture* frameTexture_ = nullptr;  // a frame drawn
+    bool kept_ = false;                    // frameTexture_ holds the last frame
     std::optional<Vec2> frameLayer_;  // the layer of the frame's first picture
     bool preloadDue_ = true;
     bool giveBackDue_ = false;

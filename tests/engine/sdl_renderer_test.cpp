@@ -50,6 +50,14 @@ std::string picture(int width, int height, const std::string& colour) {
            "\" ry=\"" + n(h * 0.3) + "\" fill=\"" + colour + "\" fill-opacity=\"0.6\"/></svg>";
 }
 
+// Two colours, every pixel opaque.
+std::string opaque(int width, int height) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\"><rect width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\" fill=\"#20a040\"/><rect width=\"" + std::to_string(width / 2) + "\" height=\"" +
+           std::to_string(height) + "\" fill=\"#c08020\"/></svg>";
+}
+
 std::string oneColour(int width, int height, const std::string& colour) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
            std::to_string(height) + "\"><rect width=\"" + std::to_string(width) + "\" height=\"" +
@@ -66,6 +74,7 @@ protected:
         assets_.write("pictures/veil.svg", oneColour(1024, 1090, "#000000"));
         assets_.write("pictures/paper.svg", oneColour(1024, 768, "#ffffff"));
         assets_.write("pictures/ink.svg", oneColour(300, 200, "#3366cc"));
+        assets_.write("pictures/card.svg", opaque(300, 200));
     }
     ~SdlRendererTest() override {
         scene_ = nullptr;
@@ -160,6 +169,33 @@ TEST_F(SdlRendererTest, AOneColourPictureCoversWhatItsQuadCoversInItsColourTintA
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(at(x, y)[c], inside[c], 2) << x << "," << y;
     EXPECT_EQ(at(360, 384), (std::vector<int>{255, 255, 255})) << "left of the picture";
     EXPECT_EQ(at(512, 281), (std::vector<int>{255, 255, 255})) << "above the picture";
+}
+
+// An opaque picture shown at its size is copied without blending: what is under it does not show,
+// its tint does, and where it is see-through (its opacity) it is blended.
+TEST_F(SdlRendererTest, AnOpaquePictureCoversWhatIsUnderItTintedAndBlendsWhereItFades) {
+    auto cardOver = [this](const char* under, uint8_t opacity) {
+        auto scene = Scene::create();
+        if (under) add(*scene, under, {512, 384});
+        Sprite& card = add(*scene, "card", {512, 384});
+        card.setColor({255, 200, 100});
+        card.setOpacity(opacity);
+        director().replaceScene(scene);
+        stepFrames(1);
+        director().render(*renderer_);
+        auto rgba = pixels(*renderer_);
+        std::vector<uint8_t> inside;  // the card's rows, [362, 662) x [284, 484)
+        for (size_t y = 284; y < 484; ++y)
+            inside.insert(inside.end(), rgba.begin() + static_cast<std::ptrdiff_t>((y * 1024 + 362) * 4),
+                          rgba.begin() + static_cast<std::ptrdiff_t>((y * 1024 + 662) * 4));
+        return inside;
+    };
+    const auto alone = cardOver(nullptr, 255);
+    ASSERT_EQ(alone.size(), 300u * 200 * 4);
+    EXPECT_EQ(alone[0], 0xc0) << "tinted red stays";
+    EXPECT_EQ(alone[2], 0x0c) << "tinted blue: 0x20 * 100 / 255, rounded down";
+    EXPECT_EQ(cardOver("sea", 255), alone) << "nothing of the sea shows through";
+    EXPECT_NE(cardOver("sea", 200), cardOver(nullptr, 200)) << "a card fading shows the sea";
 }
 
 // The leading pictures stay while others move, turn and flip over them and under a veil; the
