@@ -8,7 +8,8 @@
 //   of the output's size, so that a frame starts with one copy of it, until one of them changes.
 // - the last frame is kept whole, and only the boxes where draws came, went or changed are drawn
 //   again (every draw that touches them, clipped to them), unless that touches as many pixels as
-//   drawing the whole frame, which is then drawn straight onto the output.
+//   drawing the whole frame, which is then drawn straight onto the output. A change under the
+//   opaque middle of a picture that stayed over it changes nothing shown, and is not drawn.
 // Quads are drawn as textured triangles where they are sheared, so rotation and uneven scaling of
 // any parent come out right. Textures go with their screen (engine/texture_cache.h), and what the
 // screen let go of goes back to the system.
@@ -95,7 +96,7 @@ struct Raster {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool solid = false;
-    bool opaque = false;  // every pixel's alpha 255
+    int opaqueInset = -1;  // how far in from its edges every pixel's alpha is 255 (-1: nowhere)
     SDL_Color colour{};
     explicit operator bool() const { return texture != nullptr; }
 };
@@ -165,11 +166,12 @@ public:
         for (const Box& other : boxes_) all = all.joined(other);
         boxes_.assign(1, all);
     }
-    bool meets(const Box& b) const {
-        return std::any_of(boxes_.begin(), boxes_.end(), [&b](const Box& d) { return d.meets(b); });
-    }
-    bool holds(const Box& b) const {
-        return std::any_of(boxes_.begin(), boxes_.end(), [&b](const Box& d) { return d.holds(b); });
+    // The boxes that meet b without holding it.
+    std::vector<Box> cutting(const Box& b) const {
+        std::vector<Box> cut;
+        for (const Box& d : boxes_)
+            if (d.meets(b) && !d.holds(b)) cut.push_back(d);
+        return cut;
     }
     long area() const {
         long a = 0;
@@ -233,10 +235,15 @@ void swapRedAndBlue(std::vector<uint8_t>& px) {
     for (size_t i = 0; i + 3 < px.size(); i += 4) std::swap(px[i], px[i + 2]);
 }
 
-bool everyPixelOpaque(const std::vector<uint8_t>& px) {
-    for (size_t i = 3; i < px.size(); i += 4)
-        if (px[i] != 255) return false;
-    return !px.empty();
+// How far in from the edges of a picture every pixel is opaque, the same on each side (rounded
+// corners, a soft rim); -1 when not even its middle is.
+int opaqueInset(const std::vector<uint8_t>& px, int width, int height) {
+    int inset = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (px[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 + 3] != 255)
+                inset = std::max(inset, std::min({x, y, width - 1 - x, height - 1 - y}) + 1);
+    return 2 * inset < std::min(width, height) ? inset : -1;
 }
 
 bool oneColour(const std::vector<uint8_t>& px) {
@@ -294,10 +301,15 @@ public:
         makeTextures();
         const size_t composed = compose();
         frameBoxes_.clear();
-        for (const Draw& d : frame_) frameBoxes_.push_back(boxOf(d));
+        frameCovers_.clear();
+        for (const Draw& d : frame_) {
+            frameBoxes_.push_back(boxOf(d));
+            frameCovers_.push_back(coverOf(d));
+        }
         drawFrame(composed);
         previous_.swap(frame_);
         previousBoxes_.swap(frameBoxes_);
+        previousCovers_.swap(frameCovers_);
         frame_.clear();
         if (giveBackDue_) giveMemoryBack();
         giveBackDue_ = false;
@@ -310,6 +322,7 @@ public:
         composed_.clear();
         previous_.clear();
         previousBoxes_.clear();
+        previousCovers_.clear();
         frame_.clear();
         textures_.screenChanged();
         preloadDue_ = true;
@@ -340,6 +353,7 @@ private:
         composed_.clear();
         previous_.clear();
         previousBoxes_.clear();
+        previousCovers_.clear();
         textures_.clear();
         preloadDue_ = true;
         for (SDL_Texture** texture : {&layers_, &frameTexture_}) {
@@ -393,7 +407,7 @@ private:
         raster.height = image.rasterHeight();
         if (px.size() != static_cast<size_t>(raster.width) * static_cast<size_t>(raster.height) * 4) return {};
         int width = raster.width, height = raster.height;
-        raster.opaque = everyPixelOpaque(px);
+        raster.opaqueInset = opaqueInset(px, width, height);
         if (oneColour(px)) {
             raster.solid = true;
             raster.colour = {px[0], px[1], px[2], px[3]};
@@ -474,13 +488,13 @@ private:
         unmatched(previous_, frame_, gone, came);
         Damage damage;
         for (size_t i = 0; i < previous_.size(); ++i)
-            if (gone[i]) damage.add(previousBoxes_[i]);
+            if (gone[i] && !coveredAbove(previousCovers_, i, previousBoxes_[i], &gone)) damage.add(previousBoxes_[i]);
         for (size_t i = 0; i < frame_.size(); ++i)
-            if (came[i]) damage.add(frameBoxes_[i]);
+            if (came[i] && !coveredAbove(frameCovers_, i, frameBoxes_[i], &came)) damage.add(frameBoxes_[i]);
         for (bool grown = true; grown;) {
             grown = false;
             for (size_t i = 0; i < frame_.size(); ++i) {
-                if (!damage.meets(frameBoxes_[i]) || damage.holds(frameBoxes_[i]) || copiedExactly(frame_[i])) continue;
+                if (!cutWhereItShows(damage, i) || copiedExactly(frame_[i])) continue;
                 damage.add(frameBoxes_[i]);
                 grown = true;
             }
@@ -496,6 +510,22 @@ private:
             drawOver(box, composed);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+    // Whether a draw above the i-th one (that stayed, when the draws that changed are given) puts
+    // its own pixels over the whole box, so that what the i-th draw does there never shows.
+    static bool coveredAbove(const std::vector<Box>& covers, size_t i, const Box& box, const std::vector<bool>* changed) {
+        for (size_t j = i + 1; j < covers.size(); ++j)
+            if (covers[j].holds(box) && !(changed && (*changed)[j])) return true;
+        return false;
+    }
+
+    // Whether a box cuts through the i-th draw where it is not covered by a draw above it.
+    bool cutWhereItShows(const Damage& damage, size_t i) const {
+        const Box& box = frameBoxes_[i];
+        for (const Box& d : damage.cutting(box))
+            if (!coveredAbove(frameCovers_, i, d.cut(box), nullptr)) return true;
+        return false;
     }
 
     // The pixels drawing these boxes over would touch: each box's start (the composed layers or
@@ -552,6 +582,27 @@ private:
         return raster.solid || shownAtRasterSize(p, sourceRect(raster, d.quad));
     }
 
+    // The output pixels a draw sets whatever was under them: those of the opaque middle of a
+    // whole picture copied at its size at full opacity, which blending leaves as they are (none
+    // for any other draw).
+    Box coverOf(const Draw& d) {
+        if (!d.image || d.opacity != 255 || d.additive) return {};
+        Raster raster = textureFor(*d.image);
+        Placement p = place(d.quad);
+        if (!raster || raster.solid || raster.opaqueInset < 0 || p.empty || !p.upright()) return {};
+        SDL_Rect src = sourceRect(raster, d.quad);
+        if (src.x != 0 || src.y != 0 || src.w != raster.width || src.h != raster.height || !shownAtRasterSize(p, src))
+            return {};
+        SDL_Rect dst = copiedTo(p, src);
+        const int in = raster.opaqueInset;
+        return Box{dst.x + in, dst.y + in, dst.x + dst.w - in, dst.y + dst.h - in}.cut({0, 0, outW_, outH_});
+    }
+
+    static SDL_Rect copiedTo(const Placement& p, const SDL_Rect& src) {
+        return {static_cast<int>(std::lround(p.cx - static_cast<float>(src.w) * 0.5f)),
+                static_cast<int>(std::lround(p.cy - static_cast<float>(src.h) * 0.5f)), src.w, src.h};
+    }
+
     static bool shownAtRasterSize(const Placement& p, const SDL_Rect& src) {
         return std::fabs(p.width - static_cast<float>(src.w)) < 0.5f && std::fabs(p.height - static_cast<float>(src.h)) < 0.5f;
     }
@@ -573,8 +624,7 @@ private:
         // shown whole without blending, which gives the same pixels.
         if (p.upright() && shownAtRasterSize(p, src)) {
             if (coversWhatIsUnder(d, raster)) SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_NONE);
-            SDL_Rect dst{static_cast<int>(std::lround(p.cx - static_cast<float>(src.w) * 0.5f)),
-                         static_cast<int>(std::lround(p.cy - static_cast<float>(src.h) * 0.5f)), src.w, src.h};
+            SDL_Rect dst = copiedTo(p, src);
             SDL_RenderCopy(renderer_, raster.texture, &src, &dst);
             return;
         }
@@ -584,7 +634,7 @@ private:
     }
 
     static bool coversWhatIsUnder(const Draw& d, const Raster& raster) {
-        return raster.opaque && !raster.solid && d.opacity == 255 && !d.additive;
+        return raster.opaqueInset == 0 && !raster.solid && d.opacity == 255 && !d.additive;
     }
 
     // The quad's part of the picture, in the raster's pixels.
@@ -673,6 +723,8 @@ private:
     std::vector<Draw> composed_;  // the draws the composed layers hold
     std::vector<Box> frameBoxes_;     // where each of this frame's draws lands
     std::vector<Box> previousBoxes_;  // and the last frame's
+    std::vector<Box> frameCovers_;     // where each of this frame's draws hides what is under it
+    std::vector<Box> previousCovers_;  // and the last frame's
     SDL_Texture* layers_ = nullptr;
     SDL_Texture* frameTexture_ = nullptr;  // a frame drawn
     bool kept_ = false;                    // frameTexture_ holds the last frame

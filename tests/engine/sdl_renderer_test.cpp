@@ -58,6 +58,13 @@ std::string opaque(int width, int height) {
            std::to_string(height) + "\" fill=\"#c08020\"/></svg>";
 }
 
+// Opaque but for its rounded corners.
+std::string panel(int width, int height) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\"><rect rx=\"30\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\" fill=\"#d0c090\"/><circle cx=\"60\" cy=\"60\" r=\"40\" fill=\"#805020\"/></svg>";
+}
+
 std::string oneColour(int width, int height, const std::string& colour) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
            std::to_string(height) + "\"><rect width=\"" + std::to_string(width) + "\" height=\"" +
@@ -75,6 +82,8 @@ protected:
         assets_.write("pictures/paper.svg", oneColour(1024, 768, "#ffffff"));
         assets_.write("pictures/ink.svg", oneColour(300, 200, "#3366cc"));
         assets_.write("pictures/card.svg", opaque(300, 200));
+        assets_.write("pictures/panel.svg", panel(360, 300));
+        assets_.write("pictures/chip.svg", oneColour(30, 30, "#ff2000"));
     }
     ~SdlRendererTest() override {
         scene_ = nullptr;
@@ -200,8 +209,8 @@ TEST_F(SdlRendererTest, AnOpaquePictureCoversWhatIsUnderItTintedAndBlendsWhereIt
 
 // The leading pictures stay while others move, turn and flip over them and under a veil; the
 // frame made from what the renderer kept (the composed lead, the last frame with only the changed
-// boxes drawn again, even where they are most of it) is the frame drawn from nothing, through a
-// fade and after the lead changes.
+// boxes drawn again, even where they are most of it, and nothing where a change is hidden under
+// an opaque picture) is the frame drawn from nothing, through a fade and after the lead changes.
 TEST_F(SdlRendererTest, AFrameMadeFromWhatWasKeptIsTheFrameDrawnAfresh) {
     Layer& layer = squeezedLayer();
     add(layer, "sea", {512, 384});
@@ -225,6 +234,13 @@ TEST_F(SdlRendererTest, AFrameMadeFromWhatWasKeptIsTheFrameDrawnAfresh) {
         {"and again", [] { stepFrames(3); }},
         {"a picture under the moving ones changes: the lead is composed anew", [&] { boat.setRotation(45); }},
         {"and kept again", [] { stepFrames(2); }},
+        {"a panel, opaque but for its corners, comes over the gull's way and over a chip that sways in its corner",
+         [&] {
+             add(layer, "chip", {140, 611}).runAction(repeatForever(sequence({moveBy(0.05, {3, 0}), moveBy(0.05, {-3, 0})})));
+             add(layer, "panel", {300, 480});
+         }},
+        {"the gull and the chip go on under it", [] { stepFrames(2); }},
+        {"and further", [] { stepFrames(3); }},
         {"a boat five times its size comes over the sea", [&] { big = &add(layer, "boat", {450, 400}); big->setScale(5); }},
         {"and moves: the boxes drawn again are most of the frame, yet fewer pixels than all of it",
          [&] { big->setPositionX(550); }},
