@@ -8,8 +8,8 @@
 //   of the output's size, so that a frame starts with one copy of it, until one of them changes.
 // - the last frame is kept whole, and only the boxes where draws came, went or changed are drawn
 //   again (every draw that touches them, clipped to them), unless that touches as many pixels as
-//   drawing the whole frame, which is then drawn straight onto the output. A change under the
-//   opaque middle of a picture that stayed over it changes nothing shown, and is not drawn.
+//   drawing the whole frame (then drawn straight onto the output, where the last one was too). A
+//   change under the opaque middle of a picture that stayed over it shows nowhere: it is left out.
 // Quads are drawn as textured triangles where they are sheared, so rotation and uneven scaling of
 // any parent come out right. Textures go with their screen (engine/texture_cache.h), and what the
 // screen let go of goes back to the system.
@@ -455,19 +455,20 @@ private:
         return (frameTexture_ = makeOutputTexture()) != nullptr;
     }
 
-    // A frame that changed too much of the last one to draw only its changed boxes is drawn whole
-    // straight onto the output. One that changed less is drawn into the kept last frame, only its
-    // changed boxes again (all of it when the kept frame is older than the last), and copied out.
+    // A frame is drawn into the kept last frame, only its changed boxes again, and copied out. One
+    // that changed too much to draw only its boxes is drawn whole: straight onto the output when
+    // the last frame was drawn so too, as a screen that changes all over does frame after frame,
+    // else into the kept frame (as is the one after the last drawn straight out).
     void drawFrame(size_t composed) {
         const Box whole{0, 0, outW_, outH_};
         std::optional<Damage> damage = changedBoxes(composed);
-        if (!damage || (!frameTexture_ && !makeFrameTexture())) {
+        if ((!damage && !kept_) || (!frameTexture_ && !makeFrameTexture())) {
             drawOver(whole, composed);
             kept_ = false;
             return;
         }
         SDL_SetRenderTarget(renderer_, frameTexture_);
-        if (kept_) {
+        if (damage && kept_) {
             drawBoxes(*damage, composed);
         } else {
             drawOver(whole, composed);
