@@ -162,6 +162,18 @@ int bandsFor(int width, int height) {
     return static_cast<int>(std::clamp(static_cast<long>(width) * height / kLeastBandPixels, 1L, kMostBands));
 }
 
+SDL_Surface* rasteriseBand(const std::string& svg, const SvgRoot& root, int width, int height, Rows rows) {
+    SDL_Surface* loaded = rasterise(bandSvg(svg, root, width, height, rows), width, rows.to - rows.from);
+    return loaded ? toRgbaSized(loaded, width, rows.to - rows.from, true) : nullptr;
+}
+
+// A band in a thread of its own: ./run callgrind counts such threads by this function's name, so it
+// stays a function of its own.
+[[gnu::noinline]] void rasteriseBandAside(const std::string& svg, const SvgRoot& root, int width, int height, Rows rows,
+                        SDL_Surface*& made) {
+    made = rasteriseBand(svg, root, width, height, rows);
+}
+
 }  // namespace
 
 bool rasteriseSvgInBands(const std::string& svg, int width, int height, int bands, std::vector<uint8_t>& rgba) {
@@ -177,15 +189,16 @@ bool rasteriseSvgInBands(const std::string& svg, int width, int height, int band
     }
     bands = std::clamp(bands, 1, std::max(1, height));
     std::vector<SDL_Surface*> made(static_cast<size_t>(bands), nullptr);
-    auto band = [&](int k) {
-        Rows rows{height * k / bands, height * (k + 1) / bands};
-        SDL_Surface* loaded = rasterise(bandSvg(svg, *root, width, height, rows), width, rows.to - rows.from);
-        made[static_cast<size_t>(k)] = loaded ? toRgbaSized(loaded, width, rows.to - rows.from, true) : nullptr;
-    };
-    std::vector<std::thread> helpers;  // the caller's thread rasterises the first band
-    for (int k = 1; k < bands; ++k) helpers.emplace_back(band, k);
-    band(0);
-    for (auto& helper : helpers) helper.join();
+    auto rowsOf = [&](int k) { return Rows{height * k / bands, height * (k + 1) / bands}; };
+    if (bands == 1) {
+        made[0] = rasteriseBand(svg, *root, width, height, rowsOf(0));
+    } else {
+        std::vector<std::thread> helpers;
+        for (int k = 0; k < bands; ++k)
+            helpers.emplace_back(rasteriseBandAside, std::cref(svg), std::cref(*root), width, height, rowsOf(k),
+                                 std::ref(made[static_cast<size_t>(k)]));
+        for (auto& helper : helpers) helper.join();
+    }
     if (!std::all_of(made.begin(), made.end(), [](SDL_Surface* s) { return s != nullptr; })) {
         for (SDL_Surface* surface : made) SDL_FreeSurface(surface);
         return false;
