@@ -6,6 +6,7 @@
 
 #include "app/core/options.h"
 #include "engine/director.h"
+#include "engine/web/web_backends.h"
 
 namespace web {
 
@@ -59,6 +60,13 @@ EM_JS(void, install_test_hooks, (), {
     window.island.takesInput = () => _island_test_takes_input() !== 0;
     window.island.time = () => _island_test_time();
     window.island.frameCost = (frames) => _island_test_frame_cost(frames);
+    window.island.redraw = (afresh) => _island_test_redraw(afresh ? 1 : 0);
+    window.island.canvasPixels = () => {
+        const gl = Module["canvas"].getContext("webgl");
+        const pixels = new Uint8Array(gl.drawingBufferWidth * gl.drawingBufferHeight * 4);
+        gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        return pixels;
+    };
 });
 
 // Waits until the canvas has drawn everything asked of it, by reading one pixel back.
@@ -166,6 +174,12 @@ EMSCRIPTEN_KEEPALIVE int island_test_takes_input() {
 }
 
 EMSCRIPTEN_KEEPALIVE double island_test_time() { return engine::Director::shared().getTime(); }
+
+EMSCRIPTEN_KEEPALIVE void island_test_redraw(int afresh) {
+    if (!web::frameDrawer) return;
+    if (afresh) engine::forgetWebFrames();
+    web::frameDrawer();
+}
 
 EMSCRIPTEN_KEEPALIVE double island_test_frame_cost(int frames) {
     if (frames <= 0 || !web::frameDrawer) return 0;

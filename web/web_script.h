@@ -60,6 +60,8 @@ bool keepCanvasPicture(const std::string& name);
 
 // window.island.frameCost(FRAMES) -> the milliseconds a frame takes from the present state on:
 // the game's 1/60 s step and drawFrame, the canvas finished after each (bench/web_bench.mjs).
+// window.island.redraw(AFRESH) draws the present state again, with nothing kept of earlier frames
+// when AFRESH; window.island.canvasPixels() -> the canvas's RGBA pixels, bottom row first.
 // window.island.node(NAME) -> {x, y, visible, width, height} of the first node of that name: the
 // centre in the design frame (origin bottom left) and the size as its parent sees it; or null.
 // window.island.takesInput() -> whether the running screen takes touches now (its "input on");

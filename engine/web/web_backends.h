@@ -19,6 +19,9 @@ void preloadWebMedia(void (*done)());
 // WebGL on the page's canvas (Module.canvas); the design frame is stretched to the whole drawing
 // buffer (exact fit, as on the desktop).
 std::unique_ptr<Renderer> createWebRenderer(Size designSize);
+// The page's renderer draws its next frame afresh, keeping nothing of the frames before it (the
+// page's tests hold a frame drawn from what it kept to the same frame drawn afresh).
+void forgetWebFrames();
 // Pictures preloaded by preloadWebMedia, drawn at the file's own size.
 std::unique_ptr<ImageDecoder> createWebImageDecoder();
 // Fonts preloaded by preloadWebMedia, as the page's web fonts.

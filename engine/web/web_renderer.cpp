@@ -1,6 +1,11 @@
-// The WebGL backend (engine/web/web_renderer.js): pictures become textures on first use; quads
-// are gathered while they share a texture and a blending and drawn together. Textures go with
-// their screen (engine/texture_cache.h), as on the desktop.
+// The WebGL backend (engine/web/web_renderer.js): pictures become textures on first use; a
+// frame's quads are kept until its end, and drawn together while they share a texture and a
+// blending. The leading quads that are the same as the last frame's are composed once into a
+// texture of the canvas's size (a software GPU pays for every pixel of every layer), so that a
+// frame starts with one copy of it until one of them changes. Textures go with their screen
+// (engine/texture_cache.h), as on the desktop.
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -14,7 +19,10 @@ bool island_gl_init(void (*onRestored)());
 int island_gl_picture_texture(const char* path, int width, int height);
 int island_gl_pixels_texture(const uint8_t* pixels, int width, int height);
 void island_gl_delete_texture(int id);
-void island_gl_begin();
+bool island_gl_begin();
+void island_gl_clear();
+void island_gl_target(bool layers);
+void island_gl_draw_layers();
 void island_gl_draw(int texture, bool additive, const float* vertices, int quads);
 bool island_gl_screenshot(const char* file);
 }
@@ -27,11 +35,27 @@ constexpr int kFloatsPerVertex = 8;
 constexpr size_t kMaxQuads = 4096;  // 16-bit indices
 // Room for the textures of a few screens that keep pictures they do not draw.
 constexpr size_t kTextureBudgetBytes = size_t(96) << 20;
+// Fewer leading quads than this are drawn as they come: composing one is no cheaper than drawing it.
+constexpr size_t kLeastComposed = 2;
+
+// A quad kept for the end of the frame: its texture, its blending and its four vertices.
+struct Draw {
+    int texture;
+    bool additive;
+    std::array<float, 4 * kFloatsPerVertex> vertices;
+    bool operator==(const Draw&) const = default;
+};
+
+// How many leading quads two frames share.
+size_t sharedLead(const std::vector<Draw>& a, const std::vector<Draw>& b) {
+    auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return static_cast<size_t>(ia - a.begin());
+}
 
 class WebRenderer : public Renderer {
 public:
     explicit WebRenderer(Size design) : design_(design) {
-        vertices_.reserve(kMaxQuads * 4 * kFloatsPerVertex);
+        batch_.reserve(kMaxQuads * 4 * kFloatsPerVertex);
         makeTextures();
     }
     ~WebRenderer() override {
@@ -41,10 +65,7 @@ public:
     WebRenderer(const WebRenderer&) = delete;
     WebRenderer& operator=(const WebRenderer&) = delete;
 
-    void beginFrame() override {
-        vertices_.clear();
-        island_gl_begin();
-    }
+    void beginFrame() override { frame_.clear(); }
 
     void drawImage(Image& image, const Quad& q, Color3B tint, uint8_t opacity, bool additive) override {
         int texture = textureFor(image);
@@ -61,40 +82,83 @@ public:
         addQuad(white_, false, corners, us, vs, color, opacity);
     }
 
-    void endFrame() override { flush(); }
-    void screenChanged() override { textures_->screenChanged(); }
+    void endFrame() override {
+        if (island_gl_begin()) forgetFrames();  // the canvas changed size
+        const size_t composed = compose();
+        if (composed > 0)
+            island_gl_draw_layers();
+        else
+            island_gl_clear();
+        drawAll(frame_.begin() + static_cast<std::ptrdiff_t>(composed), frame_.end());
+        previous_.swap(frame_);
+        frame_.clear();
+    }
+
+    // Texture ids are reused once a screen's textures go, so what was drawn is forgotten with them.
+    void screenChanged() override {
+        forgetFrames();
+        textures_->screenChanged();
+    }
 
     bool saveScreenshot(const std::filesystem::path& file) override { return island_gl_screenshot(file.c_str()); }
+
+    // The next frame is drawn afresh.
+    void forgetFrames() {
+        previous_.clear();
+        composed_.clear();
+    }
 
     // The page's one renderer, told when the GPU comes back after the context was lost.
     static inline WebRenderer* live = nullptr;
     static void contextRestored() {
-        if (live) live->makeTextures();
+        if (!live) return;
+        live->forgetFrames();
+        live->makeTextures();
     }
 
 private:
     // The tint and the opacity multiply premultiplied texels, so every channel takes the opacity.
     void addQuad(int texture, bool additive, const Vec2 corners[4], const float us[4], const float vs[4], Color3B tint,
                  uint8_t opacity) {
-        if (texture != batchTexture_ || additive != batchAdditive_ || vertices_.size() >= kMaxQuads * 4 * kFloatsPerVertex)
-            flush();
-        batchTexture_ = texture;
-        batchAdditive_ = additive;
+        Draw& d = frame_.emplace_back(Draw{texture, additive, {}});
         float a = static_cast<float>(opacity) / 255.0f;
         float r = static_cast<float>(tint.r) / 255.0f * a, g = static_cast<float>(tint.g) / 255.0f * a,
               b = static_cast<float>(tint.b) / 255.0f * a;
         for (int i = 0; i < 4; ++i) {
             const float vertex[kFloatsPerVertex] = {corners[i].x / design_.width * 2 - 1, corners[i].y / design_.height * 2 - 1,
                                                     us[i], vs[i], r, g, b, a};
-            vertices_.insert(vertices_.end(), vertex, vertex + kFloatsPerVertex);
+            std::copy(vertex, vertex + kFloatsPerVertex, d.vertices.begin() + i * kFloatsPerVertex);
         }
     }
 
-    void flush() {
-        if (!vertices_.empty())
-            island_gl_draw(batchTexture_, batchAdditive_, vertices_.data(),
-                           static_cast<int>(vertices_.size() / (4 * kFloatsPerVertex)));
-        vertices_.clear();
+    // How many of this frame's leading quads the composed texture holds: it is made anew or
+    // further when more of them are as they were in the last frame; 0 when it holds none.
+    size_t compose() {
+        const size_t same = sharedLead(frame_, previous_);
+        size_t kept = composed_.size();
+        if (kept > 0 && sharedLead(frame_, composed_) != kept) kept = 0;
+        if (kept == 0) composed_.clear();
+        if (same < kLeastComposed || same <= kept) return kept;
+        island_gl_target(true);
+        if (kept == 0) island_gl_clear();
+        drawAll(frame_.begin() + static_cast<std::ptrdiff_t>(kept), frame_.begin() + static_cast<std::ptrdiff_t>(same));
+        island_gl_target(false);
+        composed_.assign(frame_.begin(), frame_.begin() + static_cast<std::ptrdiff_t>(same));
+        return same;
+    }
+
+    // Quads in order, a batch while they share a texture and a blending.
+    void drawAll(std::vector<Draw>::const_iterator from, std::vector<Draw>::const_iterator to) {
+        while (from != to) {
+            const Draw& first = *from;
+            batch_.clear();
+            for (; from != to && from->texture == first.texture && from->additive == first.additive &&
+                   batch_.size() < kMaxQuads * 4 * kFloatsPerVertex;
+                 ++from)
+                batch_.insert(batch_.end(), from->vertices.begin(), from->vertices.end());
+            island_gl_draw(first.texture, first.additive, batch_.data(),
+                           static_cast<int>(batch_.size() / (4 * kFloatsPerVertex)));
+        }
     }
 
     // A picture file goes to the GPU straight from the browser's decoded picture; a glyph from
@@ -120,9 +184,8 @@ private:
 
     Size design_;
     int white_ = 0;
-    int batchTexture_ = 0;
-    bool batchAdditive_ = false;
-    std::vector<float> vertices_;
+    std::vector<Draw> frame_, previous_, composed_;
+    std::vector<float> batch_;
     std::optional<TextureCache<int>> textures_;
 };
 
@@ -136,6 +199,10 @@ std::unique_ptr<Renderer> createWebRenderer(Size designSize) {
     auto renderer = std::make_unique<WebRenderer>(designSize);
     WebRenderer::live = renderer.get();
     return renderer;
+}
+
+void forgetWebFrames() {
+    if (WebRenderer::live) WebRenderer::live->forgetFrames();
 }
 
 }  // namespace engine

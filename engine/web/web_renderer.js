@@ -7,6 +7,10 @@ mergeInto(LibraryManager.library, {
     textures: [null],  // id 0 is no texture
     free: [],
     indexCapacity: 0,
+    // The composed leading layers: a texture of the canvas's size and its framebuffer.
+    layers: null,
+    width: 0,
+    height: 0,
     compile: function(gl, type, source) {
       const shader = gl.createShader(type);
       gl.shaderSource(shader, source);
@@ -84,6 +88,7 @@ mergeInto(LibraryManager.library, {
       IslandGL.textures = [null];
       IslandGL.free = [];
       IslandGL.indexCapacity = 0;
+      IslandGL.layers = null;
       IslandGL.setUp(gl);
       {{{ makeDynCall('v', 'onRestored') }}}();
     });
@@ -109,12 +114,62 @@ mergeInto(LibraryManager.library, {
     IslandGL.free.push(id);
   },
 
+  // A frame starts: true when the canvas changed size since the last one.
   island_gl_begin__deps: ["$IslandGL"],
   island_gl_begin: function() {
     const gl = IslandGL.gl;
-    gl.viewport(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight);
+    const resized = gl.drawingBufferWidth !== IslandGL.width || gl.drawingBufferHeight !== IslandGL.height;
+    IslandGL.width = gl.drawingBufferWidth;
+    IslandGL.height = gl.drawingBufferHeight;
+    gl.viewport(0, 0, IslandGL.width, IslandGL.height);
+    return resized;
+  },
+
+  island_gl_clear__deps: ["$IslandGL"],
+  island_gl_clear: function() {
+    const gl = IslandGL.gl;
     gl.clearColor(0, 0, 0, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
+  },
+
+  // Draws go to the composed layers (made at the canvas's size when it has none of that size) or
+  // to the canvas.
+  island_gl_target__deps: ["$IslandGL"],
+  island_gl_target: function(layers) {
+    const gl = IslandGL.gl;
+    const l = IslandGL.layers;
+    if (layers && (!l || l.width !== IslandGL.width || l.height !== IslandGL.height)) {
+      if (l) {
+        gl.deleteFramebuffer(l.framebuffer);
+        gl.deleteTexture(l.texture);
+      }
+      const texture = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, texture);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, IslandGL.width, IslandGL.height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.NEAREST);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      const framebuffer = gl.createFramebuffer();
+      gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+      gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+      IslandGL.layers = {texture, framebuffer, width: IslandGL.width, height: IslandGL.height};
+    }
+    gl.bindFramebuffer(gl.FRAMEBUFFER, layers ? IslandGL.layers.framebuffer : null);
+  },
+
+  // The composed layers over the whole canvas, pixel for pixel.
+  island_gl_draw_layers__deps: ["$IslandGL"],
+  island_gl_draw_layers: function() {
+    const gl = IslandGL.gl;
+    const quad = new Float32Array([-1, -1, 0, 0, 1, 1, 1, 1,   1, -1, 1, 0, 1, 1, 1, 1,
+                                    1, 1, 1, 1, 1, 1, 1, 1,    -1, 1, 0, 1, 1, 1, 1, 1]);
+    IslandGL.ensureIndices(1);
+    gl.bindTexture(gl.TEXTURE_2D, IslandGL.layers.texture);
+    gl.disable(gl.BLEND);
+    gl.bufferData(gl.ARRAY_BUFFER, quad, gl.STREAM_DRAW);
+    gl.drawElements(gl.TRIANGLES, 6, gl.UNSIGNED_SHORT, 0);
+    gl.enable(gl.BLEND);
   },
 
   // Quads of four vertices (x, y, u, v, r, g, b, a) in clip space.
