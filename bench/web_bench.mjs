@@ -36,16 +36,24 @@ async function pageFrameMs(browser, server, script) {
 // The desktop's frame of the same state, in a process of its own.
 const desktopFrameMs = (engineBench) => Number(execFileSync(engineBench, ['--web-hub-frame'], { encoding: 'utf8' }).trim());
 
-// Every file the page loads (its folder holds nothing else) as the server sends it to a browser
-// that takes brotli: its precompressed twin where it has one (web/seal_site.py).
+// What a first visit downloads (the page's folder holds nothing else) as the server sends it to a
+// browser that takes brotli: its precompressed twin where it has one (web/seal_site.py). Of the
+// languages' pictures with words (pictures-CODE.*.json) a visit fetches and keeps only its own, so
+// only the largest of them counts: the figure is that of the language that weighs most.
+const LANGUAGE_PICTURES = /^pictures-.*\.json$/;
 function downloadBytes(dir) {
-  let total = 0;
+  let total = 0, language = 0;
   for (const entry of readdirSync(dir, { withFileTypes: true })) {
     const file = path.join(dir, entry.name);
-    if (entry.isDirectory()) total += downloadBytes(file);
-    else if (entry.isFile() && !/\.(br|gz)$/.test(entry.name)) total += statSync(existsSync(file + '.br') ? file + '.br' : file).size;
+    if (entry.isDirectory()) {
+      total += downloadBytes(file);
+    } else if (entry.isFile() && !/\.(br|gz)$/.test(entry.name)) {
+      const bytes = statSync(existsSync(file + '.br') ? file + '.br' : file).size;
+      if (LANGUAGE_PICTURES.test(entry.name)) language = Math.max(language, bytes);
+      else total += bytes;
+    }
   }
-  return total;
+  return total + language;
 }
 
 const dir = pageDir();

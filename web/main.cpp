@@ -193,6 +193,9 @@ EMSCRIPTEN_KEEPALIVE void island_page_language() {
     island_translate_page(tag.c_str());
 }
 
+// The catalogue name of the page's language ("" English), once island_page_language chose it.
+EMSCRIPTEN_KEEPALIVE const char* island_language() { return pageLanguage().c_str(); }
+
 EMSCRIPTEN_KEEPALIVE double island_frame() { return static_cast<double>(engine::Director::shared().getFrameIndex()); }
 
 }  // extern "C"

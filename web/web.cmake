@@ -44,6 +44,25 @@ set(ISLAND_PRELOAD "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
 foreach(font IN LISTS ISLAND_FONT_FILES)
   list(APPEND ISLAND_PRELOAD "SHELL:--preload-file ${font}@${font}")
 endforeach()
+
+# Each language's pictures with words (assets/pictures/CODE) stay out of the game's package: the
+# page fetches only its own language's, pictures-CODE.json (web/pack_pictures.py), before the game
+# starts, so that a player downloads one language's pictures rather than all of them.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(ISLAND_LANGUAGE_PICTURES)
+foreach(po IN LISTS ISLAND_PO_FILES)
+  get_filename_component(code ${po} NAME_WE)
+  set(folder ${CMAKE_SOURCE_DIR}/assets/pictures/${code})
+  if(NOT IS_DIRECTORY ${folder})
+    continue()
+  endif()
+  list(APPEND ISLAND_PRELOAD "SHELL:--exclude-file ${folder}")
+  file(GLOB pictures CONFIGURE_DEPENDS ${folder}/*)
+  set(packed ${ISLAND_PAGE_DIR}/pictures-${code}.json)
+  add_custom_command(OUTPUT ${packed} COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/web/pack_pictures.py ${folder} ${packed}
+                     DEPENDS ${pictures} ${CMAKE_SOURCE_DIR}/web/pack_pictures.py COMMENT "Packing the ${code} pictures")
+  list(APPEND ISLAND_LANGUAGE_PICTURES ${packed})
+endforeach()
 set(ISLAND_JS_LIBRARY_OPTIONS)
 foreach(library IN LISTS ISLAND_WEB_JS_LIBRARIES)
   list(APPEND ISLAND_JS_LIBRARY_OPTIONS "SHELL:--js-library ${library}")
@@ -72,9 +91,9 @@ island_icon_png(${ISLAND_ICON_MASKABLE} 512 ${ISLAND_PAGE_DIR}/icon-maskable-512
 
 # The site: every file named after its bytes but the page, its worker and its manifest, a version
 # for the worker's cache, and a brotli and a gzip twin of each file that compresses.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT ${ISLAND_SITE_DIR}/index.html
                    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/web/seal_site.py ${ISLAND_PAGE_DIR} ${ISLAND_SITE_DIR}
-                   DEPENDS island_web ${ISLAND_PAGE_COPIES} ${ISLAND_PAGE_ICONS} ${CMAKE_SOURCE_DIR}/web/seal_site.py
+                   DEPENDS island_web ${ISLAND_PAGE_COPIES} ${ISLAND_PAGE_ICONS} ${ISLAND_LANGUAGE_PICTURES}
+                           ${CMAKE_SOURCE_DIR}/web/seal_site.py
                    COMMENT "Sealing the site in ${ISLAND_SITE_DIR}")
 add_custom_target(island_site ALL DEPENDS ${ISLAND_SITE_DIR}/index.html)

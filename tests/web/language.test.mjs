@@ -1,9 +1,12 @@
 // The page in the player's language: the browser's languages choose it, ?lang= overrides them, an
 // unknown one is said on the console and plays in English; the page's own words follow; a scripted
-// run stays English unless told, as the desktop's headless run does.
+// run stays English unless told, as the desktop's headless run does. A page fetches the pictures
+// with words of its own language only, and its service worker keeps only those.
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
-import { GamePage, pageSessions } from './harness.mjs';
+import { GamePage, pageSessions, repo } from './harness.mjs';
 
 const sessions = pageSessions();
 
@@ -60,4 +63,33 @@ test('a tab that waits for another to close shows its words in the player\'s lan
   await second.page.waitForFunction(() => document.documentElement.lang === 'de');
   assert.match(await second.page.locator('.island-host-elsewhere').textContent(), /Das Spiel ist in einem anderen Tab offen/);
   assert.equal(await second.page.locator('#turn .words').textContent(), 'Dreh dein Handy zum Spielen');
+});
+
+// The page in a browser speaking that language: the languages whose pictures it or its worker fetched, the
+// pictures with words in its file system and the languages whose pictures its worker keeps.
+async function languagePictures(locale) {
+  const context = await browserSpeaking(locale);
+  const fetched = [];
+  const packed = /\/pictures-([A-Za-z_]+)\.[0-9a-f]{12}\.json$/;
+  context.on('request', (request) => packed.test(request.url()) && fetched.push(packed.exec(request.url())[1]));
+  const game = await GamePage.open(context, sessions.server.url, { seed: 1 });
+  await game.waitForScene('Story_View_1');
+  await game.waitFor(async (version) => (await caches.open('island-' + version)).match('./'),
+                     await game.page.evaluate(() => window.island.build), { what: 'the worker keeps the build' });
+  return game.page.evaluate(async (pattern) => {
+    const folders = Module.FS.readdir('/assets/pictures').filter((name) => Module.FS.isDir(Module.FS.stat('/assets/pictures/' + name).mode) && !name.startsWith('.'));
+    const inFolders = Object.fromEntries(folders.map((f) => [f, Module.FS.readdir('/assets/pictures/' + f).filter((n) => !n.startsWith('.')).sort()]));
+    const kept = (await (await caches.open('island-' + window.island.build)).keys()).map((r) => new RegExp(pattern).exec(r.url)).filter(Boolean).map((m) => m[1]);
+    return { inFolders, kept };
+  }, packed.source).then((found) => ({ fetched: [...new Set(fetched)], ...found }));
+}
+
+test('a page fetches the pictures with words of its own language only, and its worker keeps only those', async () => {
+  const german = await languagePictures('de-DE');
+  assert.deepEqual(german.fetched, ['de']);
+  assert.deepEqual(german.inFolders, { de: readdirSync(path.join(repo, 'assets/pictures/de')).sort() });
+  assert.deepEqual(german.kept, ['de']);
+  await sessions.context.close();
+  const english = await languagePictures('en-US');
+  assert.deepEqual(english, { fetched: [], inFolders: {}, kept: [] });
 });

@@ -184,9 +184,9 @@ window.islandStore = (() => {
   };
 })();
 
-// Opened at once, in parallel with the game's download; main runs only once it is read. The game's
-// code runs before that (its page language, so that a tab waiting for another shows its words in
-// the player's language).
+// Opened at once, in parallel with the game's download; main runs only once it is read and the
+// language's pictures are in (web/page/boot.js). The game's code runs before that (its page
+// language, so that a tab waiting for another shows its words in the player's language).
 (() => {
   const opened = islandStore.open();
   if (typeof Module !== "object") return;
@@ -195,6 +195,6 @@ window.islandStore = (() => {
   Module.onRuntimeInitialized = () => {
     if (initialized) initialized();
     Module._island_page_language();
-    opened.finally(() => Module.callMain([]));
+    Promise.allSettled([opened, islandLoadLanguagePictures()]).then(() => Module.callMain([]));
   };
 })();
