@@ -28,6 +28,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/composed_lead.h"
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/sdl/sdl_backends.h"
@@ -87,8 +88,6 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
 constexpr size_t kTextureBudgetBytes = size_t(96) << 20;
 // Decoding this much leaves buffers worth giving back to the system.
 constexpr size_t kGiveBackBytes = size_t(1) << 20;
-// Fewer leading draws than this are drawn as they come: composing one is no cheaper than drawing it.
-constexpr size_t kLeastComposed = 2;
 
 // What a picture became: a texture of its pixels at the raster size, or, for a picture of one
 // colour, that colour (with a texture of one pixel for the draws that are not upright rectangles).
@@ -121,13 +120,6 @@ struct Draw {
         return quad.u0 == o.quad.u0 && quad.v0 == o.quad.v0 && quad.u1 == o.quad.u1 && quad.v1 == o.quad.v1;
     }
 };
-
-// How many leading draws two frames share.
-size_t sharedLead(const std::vector<Draw>& a, const std::vector<Draw>& b) {
-    size_t n = 0;
-    while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
-    return n;
-}
 
 // A rectangle of output pixels, [x0, x1) x [y0, y1).
 struct Box {
@@ -421,24 +413,19 @@ private:
         return raster;
     }
 
-    // How many of this frame's leading draws the composed texture holds: it is made anew or
-    // further when more of them are as they were in the last frame; 0 when it holds none.
+    // How many of this frame's leading draws the composed texture holds (engine/composed_lead.h).
     size_t compose() {
-        const size_t same = sharedLead(frame_, previous_);
-        size_t kept = composed_.size();
-        if (kept > 0 && sharedLead(frame_, composed_) != kept) kept = 0;
-        if (kept == 0) composed_.clear();
-        if (same < kLeastComposed || same <= kept) return kept;
-        if (!layers_ && !makeLayers()) return 0;
-        SDL_SetRenderTarget(renderer_, layers_);
-        if (kept == 0) {
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
-        }
-        for (size_t i = kept; i < same; ++i) drawNow(frame_[i]);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        composed_.assign(frame_.begin(), frame_.begin() + static_cast<std::ptrdiff_t>(same));
-        return same;
+        return composeLead(frame_, previous_, composed_, [this](size_t from, size_t to) {
+            if (!layers_ && !makeLayers()) return false;
+            SDL_SetRenderTarget(renderer_, layers_);
+            if (from == 0) {
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                SDL_RenderClear(renderer_);
+            }
+            for (size_t i = from; i < to; ++i) drawNow(frame_[i]);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            return true;
+        });
     }
 
     // The composed layers and the last frame have the output's own format, so that drawing into

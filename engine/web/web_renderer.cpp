@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/composed_lead.h"
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/texture_cache.h"
@@ -35,8 +36,6 @@ constexpr int kFloatsPerVertex = 8;
 constexpr size_t kMaxQuads = 4096;  // 16-bit indices
 // Room for the textures of a few screens that keep pictures they do not draw.
 constexpr size_t kTextureBudgetBytes = size_t(96) << 20;
-// Fewer leading quads than this are drawn as they come: composing one is no cheaper than drawing it.
-constexpr size_t kLeastComposed = 2;
 
 // A quad kept for the end of the frame: its texture, its blending and its four vertices.
 struct Draw {
@@ -46,11 +45,6 @@ struct Draw {
     bool operator==(const Draw&) const = default;
 };
 
-// How many leading quads two frames share.
-size_t sharedLead(const std::vector<Draw>& a, const std::vector<Draw>& b) {
-    auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    return static_cast<size_t>(ia - a.begin());
-}
 
 class WebRenderer : public Renderer {
 public:
@@ -131,20 +125,15 @@ private:
         }
     }
 
-    // How many of this frame's leading quads the composed texture holds: it is made anew or
-    // further when more of them are as they were in the last frame; 0 when it holds none.
+    // How many of this frame's leading quads the composed texture holds (engine/composed_lead.h).
     size_t compose() {
-        const size_t same = sharedLead(frame_, previous_);
-        size_t kept = composed_.size();
-        if (kept > 0 && sharedLead(frame_, composed_) != kept) kept = 0;
-        if (kept == 0) composed_.clear();
-        if (same < kLeastComposed || same <= kept) return kept;
-        island_gl_target(true);
-        if (kept == 0) island_gl_clear();
-        drawAll(frame_.begin() + static_cast<std::ptrdiff_t>(kept), frame_.begin() + static_cast<std::ptrdiff_t>(same));
-        island_gl_target(false);
-        composed_.assign(frame_.begin(), frame_.begin() + static_cast<std::ptrdiff_t>(same));
-        return same;
+        return composeLead(frame_, previous_, composed_, [this](size_t from, size_t to) {
+            island_gl_target(true);
+            if (from == 0) island_gl_clear();
+            drawAll(frame_.begin() + static_cast<std::ptrdiff_t>(from), frame_.begin() + static_cast<std::ptrdiff_t>(to));
+            island_gl_target(false);
+            return true;
+        });
     }
 
     // Quads in order, a batch while they share a texture and a blending.
