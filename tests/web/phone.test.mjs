@@ -62,7 +62,9 @@ test('by touch: the story skipped, the island, a meter, the fire fed to its resu
   // A second finger on the sea while the first drags: the first's log still reaches the fire.
   const twice = game.lines.length;
   await game.touchDrag(LOGS[0], FIRE, { second: [512, 700] });
-  await game.waitForLine(/ store ILG_isFireWoodCNT int 4$/, { from: twice });
+  const four = game.lines.indexOf(await game.waitForLine(/ store ILG_isFireWoodCNT int 4$/, { from: twice }), twice);
+  // The fed log takes the input away for a moment: the next drag waits for it to come back.
+  await game.waitForLine(/ input on$/, { from: four });
   await game.touchDrag(LOGS[1], FIRE);
   const filled = await game.waitForLine(/ store ILG_isFireWoodCNT int 5$/, { from: twice });
   const full = game.lines.indexOf(filled, twice);
