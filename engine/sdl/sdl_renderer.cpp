@@ -177,6 +177,34 @@ private:
     std::vector<Box> boxes_;
 };
 
+// The draws of a frame that hide what is under them, in drawing order, each with the box it hides.
+// Few draws do (an opaque background, a panel), so asking what covers a box looks at those alone,
+// not at every draw above it: a frame of thousands of sprites asks it thousands of times.
+class Covers {
+public:
+    void clear() { covers_.clear(); }
+    void swap(Covers& other) { covers_.swap(other.covers_); }
+    void add(size_t draw, const Box& box) {
+        if (!box.empty()) covers_.push_back({draw, box});
+    }
+    // Whether a draw above the given one (that stayed, when the draws that changed are given) puts
+    // its own pixels over the whole box, so that what the given draw does there never shows.
+    bool above(size_t draw, const Box& box, const std::vector<bool>* changed) const {
+        auto c = std::upper_bound(covers_.begin(), covers_.end(), draw,
+                                  [](size_t d, const Cover& cover) { return d < cover.draw; });
+        for (; c != covers_.end(); ++c)
+            if (c->box.holds(box) && !(changed && (*changed)[c->draw])) return true;
+        return false;
+    }
+
+private:
+    struct Cover {
+        size_t draw;
+        Box box;
+    };
+    std::vector<Cover> covers_;
+};
+
 // Which draws of each frame have no counterpart in the other: what is left of both lists once
 // their longest common run of draws in order (what stayed) is taken out. Past a size where that
 // is not worth finding, every draw between the frames' shared start and end counts as changed.
@@ -294,9 +322,9 @@ public:
         const size_t composed = compose();
         frameBoxes_.clear();
         frameCovers_.clear();
-        for (const Draw& d : frame_) {
-            frameBoxes_.push_back(boxOf(d));
-            frameCovers_.push_back(coverOf(d));
+        for (size_t i = 0; i < frame_.size(); ++i) {
+            frameBoxes_.push_back(boxOf(frame_[i]));
+            frameCovers_.add(i, coverOf(frame_[i]));
         }
         drawFrame(composed);
         previous_.swap(frame_);
@@ -476,9 +504,9 @@ private:
         unmatched(previous_, frame_, gone, came);
         Damage damage;
         for (size_t i = 0; i < previous_.size(); ++i)
-            if (gone[i] && !coveredAbove(previousCovers_, i, previousBoxes_[i], &gone)) damage.add(previousBoxes_[i]);
+            if (gone[i] && !previousCovers_.above(i, previousBoxes_[i], &gone)) damage.add(previousBoxes_[i]);
         for (size_t i = 0; i < frame_.size(); ++i)
-            if (came[i] && !coveredAbove(frameCovers_, i, frameBoxes_[i], &came)) damage.add(frameBoxes_[i]);
+            if (came[i] && !frameCovers_.above(i, frameBoxes_[i], &came)) damage.add(frameBoxes_[i]);
         for (bool grown = true; grown;) {
             grown = false;
             for (size_t i = 0; i < frame_.size(); ++i) {
@@ -500,19 +528,11 @@ private:
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 
-    // Whether a draw above the i-th one (that stayed, when the draws that changed are given) puts
-    // its own pixels over the whole box, so that what the i-th draw does there never shows.
-    static bool coveredAbove(const std::vector<Box>& covers, size_t i, const Box& box, const std::vector<bool>* changed) {
-        for (size_t j = i + 1; j < covers.size(); ++j)
-            if (covers[j].holds(box) && !(changed && (*changed)[j])) return true;
-        return false;
-    }
-
     // Whether a box cuts through the i-th draw where it is not covered by a draw above it.
     bool cutWhereItShows(const Damage& damage, size_t i) const {
         const Box& box = frameBoxes_[i];
         for (const Box& d : damage.cutting(box))
-            if (!coveredAbove(frameCovers_, i, d.cut(box), nullptr)) return true;
+            if (!frameCovers_.above(i, d.cut(box), nullptr)) return true;
         return false;
     }
 
@@ -711,8 +731,8 @@ private:
     std::vector<Draw> composed_;  // the draws the composed layers hold
     std::vector<Box> frameBoxes_;     // where each of this frame's draws lands
     std::vector<Box> previousBoxes_;  // and the last frame's
-    std::vector<Box> frameCovers_;     // where each of this frame's draws hides what is under it
-    std::vector<Box> previousCovers_;  // and the last frame's
+    Covers frameCovers_;     // where this frame's draws hide what is under them
+    Covers previousCovers_;  // and the last frame's
     SDL_Texture* layers_ = nullptr;
     SDL_Texture* frameTexture_ = nullptr;  // a frame drawn
     bool kept_ = false;                    // frameTexture_ holds the last frame
